@@ -1,0 +1,116 @@
+#include "framework/Application.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QTimer>
+#include <cstdlib>
+
+#include "framework/Files.h"
+#include "framework/Guard.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+namespace {
+Application* g_app = nullptr;
+}
+
+Application* CurrentApplication() { return g_app; }
+
+Application::Application() {
+  g_app = this;
+  if (qApp) qApp->installEventFilter(this);
+}
+
+Application::~Application() {
+  if (g_app == this) g_app = nullptr;
+}
+
+void Application::SetMainWindow(Window* w) {
+  mainWindowPtr_ = w;
+  mainWindow_ = w;
+  if (w) connect(w, &QObject::destroyed, this, [this] { mainWindow_ = nullptr; mainWindowPtr_ = nullptr; });
+}
+
+Window* Application::MainWindow() const { return mainWindow_ ? mainWindowPtr_ : nullptr; }
+
+bool Application::Quit() {
+  if (quitting_) return true;
+  quitting_ = true;
+  if (Window* w = MainWindow(); w && w->IsBuilt()) {
+    if (!w->RequestClose(true)) {
+      // The close request was cancelled: the program goes on.
+      quitting_ = false;
+      return false;
+    }
+  }
+  Dispatch(QStringLiteral("App.Close"), [&] { Event_Close(); });
+  exitRequested_ = true;
+  QCoreApplication::exit(0);
+  return true;
+}
+
+void Application::OpenDocument(const QString& path) {
+  Dispatch(QStringLiteral("App.OpenDocument"), [&] {
+    Event_OpenDocument(FolderItem::FromPath(QFileInfo(path).absoluteFilePath()));
+  });
+}
+
+bool Application::RunMenuCommand(const Shared<MenuItem>& item) { return menuHandlers_.Run(item); }
+
+void Application::RunEnableMenuItems() {
+  Dispatch(QStringLiteral("App.EnableMenuItems"), [&] { Event_EnableMenuItems(); });
+}
+
+bool Application::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FileOpen && o == qApp) {
+    OpenDocument(static_cast<QFileOpenEvent*>(e)->file());
+    return true;
+  }
+  return false;
+}
+
+void Application::ApplyCursor() {
+  if (!qApp) return;
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  switch (MouseCursor.get()) {
+    case MouseCursorKind::Arrow: shape = Qt::ArrowCursor; break;
+    case MouseCursorKind::Finger: shape = Qt::PointingHandCursor; break;
+    case MouseCursorKind::Hand: shape = Qt::OpenHandCursor; break;
+    case MouseCursorKind::IBeam: shape = Qt::IBeamCursor; break;
+    case MouseCursorKind::Cross: shape = Qt::CrossCursor; break;
+    case MouseCursorKind::Wait: shape = Qt::WaitCursor; break;
+    case MouseCursorKind::Busy: shape = Qt::BusyCursor; break;
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  if (shape != Qt::ArrowCursor) QApplication::setOverrideCursor(QCursor(shape));
+}
+
+int RunApplication(int argc, char** argv, const std::function<Application*()>& make) {
+  // The window is laid out in exact pixels.
+  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+  unsetenv("QT_SCALE_FACTOR");
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Chordwell"));
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  Application* app = Dispatch(QStringLiteral("App.Constructor"), [&] { return make(); },
+                              static_cast<Application*>(nullptr));
+  if (!app) return 1;
+  Dispatch(QStringLiteral("App.Open"), [&] { app->Event_Open(); });
+  // Files named on the command line arrive once the window exists.
+  QStringList files = qapp.arguments().mid(1);
+  QTimer::singleShot(0, app, [app, files] {
+    for (const QString& f : files)
+      if (!f.startsWith(QLatin1Char('-'))) app->OpenDocument(f);
+  });
+  if (app->ExitRequested()) return 0;
+  const int rc = qapp.exec();
+  delete app;
+  return rc;
+}
+
+}  // namespace fw

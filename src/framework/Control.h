@@ -1,0 +1,148 @@
+// Controls of a window.
+//
+// Every control has a Name and an Index (members of a set share the name;
+// a single control has the index kNoIndex). Rectangular controls place
+// themselves in window coordinates, also inside a container, and are shown
+// only while their own Visible is true, their container is shown and, on a
+// page panel, their page is the current one.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <climits>
+#include <cstdint>
+
+#include "framework/Event.h"
+#include "framework/Property.h"
+#include "framework/Ref.h"
+
+namespace fw {
+
+class Window;
+class Graphics;
+
+constexpr int32_t kNoIndex = INT32_MIN;
+
+class Control : public QObject, public PropertyOwner {
+ public:
+  Control();
+  ~Control() override;
+
+  Property<QString> Name{this, "Name"};
+  Property<int32_t> Index{this, "Index", kNoIndex};
+
+  Event<void(Control*)> OnOpen;
+  Event<void(Control*)> OnClose;
+
+  // The window that holds the control (nil before it is added).
+  Window* TrueWindow() const { return window_; }
+  bool IsClosed() const { return closed_; }
+
+  // Removes the control from its window at once (later members of its set
+  // move down by one); the object itself is deleted once the event being
+  // handled has returned.
+  void Close();
+
+  // "Name" or "Name(Index)", for reports.
+  QString DisplayName() const;
+
+  // Framework hooks: a subclass overrides these to handle its own events;
+  // the defaults raise the bound events.
+  virtual void Event_Open() { OnOpen(this); }
+  virtual void Event_Close() { OnClose(this); }
+
+  // Called by the window when the control joins it.
+  virtual void AttachToWindow(Window* w);
+  // Called by the window once all controls exist, before their Open events.
+  virtual void WindowBuilt() {}
+
+ protected:
+  Window* window_ = nullptr;
+  bool closed_ = false;
+  friend class Window;
+};
+
+class RectControl : public Control {
+ public:
+  RectControl();
+  ~RectControl() override;
+
+  Property<int32_t> Left{this, "Left", 0, [this](const int32_t&) { UpdateGeometry(); }};
+  Property<int32_t> Top{this, "Top", 0, [this](const int32_t&) { UpdateGeometry(); }};
+  Property<int32_t> Width{this, "Width", 100, [this](const int32_t&) { UpdateGeometry(); }};
+  Property<int32_t> Height{this, "Height", 100, [this](const int32_t&) { UpdateGeometry(); }};
+  Property<bool> LockLeft{this, "LockLeft"};
+  Property<bool> LockTop{this, "LockTop"};
+  Property<bool> LockRight{this, "LockRight"};
+  Property<bool> LockBottom{this, "LockBottom"};
+  Property<int32_t> TabPanelIndex{this, "TabPanelIndex", 0, [this](const int32_t&) { VisibilityChanged(); }};
+  Property<int32_t> TabIndex{this, "TabIndex"};
+  Property<bool> TabStop{this, "TabStop", true};
+  Property<bool> Visible{this, "Visible", true, [this](const bool& old) { if (old != Visible) VisibilityChanged(); }};
+  Property<bool> Enabled{this, "Enabled", true, [this](const bool&) { UpdateEnabled(); }};
+  Property<bool> AutoDeactivate{this, "AutoDeactivate", true};
+  Property<QString> HelpTag{this, "HelpTag", QString(), [this](const QString&) { if (widget_) widget_->setToolTip(HelpTag); }};
+  Property<QString> InitialParent{this, "InitialParent", QString(), [this](const QString&) { ResolveParent(); }};
+
+  Event<void(Control*)> OnMouseEnter;
+  Event<void(Control*)> OnMouseExit;
+  Event<void(Control*, int, int)> OnMouseMove;
+  Event<void(Control*)> OnGotFocus;
+  Event<void(Control*)> OnLostFocus;
+
+  virtual void Event_MouseEnter() { OnMouseEnter(this); }
+  virtual void Event_MouseExit() { OnMouseExit(this); }
+  virtual void Event_MouseMove(int x, int y) { OnMouseMove(this, x, y); }
+
+  // The container named by InitialParent (nil for the window itself).
+  RectControl* Container() const { return container_; }
+  // Whether the control is seen: its own Visible, its container's, its page,
+  // and the window.
+  bool IsShown() const;
+  // Whether the control is current on its page panel (true when on no page).
+  bool OnCurrentPage() const;
+  // For a control with pages: the number, from 1, of the page shown now.
+  virtual int ShownPageNumber() const { return 0; }
+
+  // Repaints: Refresh(true) at once, Invalidate() at the next chance.
+  virtual void Refresh(bool eraseBackground = true);
+  virtual void Invalidate(bool eraseBackground = true);
+  void SetFocus();
+
+  // The pointer's position in the control's own coordinates.
+  int MouseX() const;
+  int MouseY() const;
+
+  QWidget* Widget() const { return widget_; }
+
+  void AttachToWindow(Window* w) override;
+  // Moves the control by (dx, dy) in window coordinates.
+  void MoveBy(int dx, int dy);
+
+  // The window recomputes whether each control is shown.
+  void ApplyShown();
+
+ protected:
+  // Gives the control its widget (owned by the control until the window
+  // adopts it into its body).
+  void SetWidget(QWidget* w);
+  virtual void UpdateGeometry();
+  virtual void UpdateEnabled();
+  void VisibilityChanged();
+  void ResolveParent();
+
+  // Raised by the widget; guarded.
+  void DispatchEnter();
+  void DispatchExit();
+  void DispatchMove(int x, int y);
+  QString HandlerNameFor(const QString& bound, const char* event) const;
+
+ private:
+  QPointer<QWidget> widget_;
+  RectControl* container_ = nullptr;
+  class EnterExitFilter;
+  EnterExitFilter* filter_ = nullptr;
+};
+
+}  // namespace fw

@@ -1,0 +1,75 @@
+// The one way into the program's code from the event loop.
+//
+// Every event, menu command and timer tick is run through Dispatch(): an
+// exception that escapes the program's handler is reported on stderr with
+// the handler's name, and the event loop goes on as if the handler had
+// returned its default result.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace fw {
+
+// The framework's own exceptions.
+class RuntimeException : public std::runtime_error {
+ public:
+  explicit RuntimeException(const std::string& what) : std::runtime_error(what) {}
+};
+class NilObjectException : public RuntimeException {
+ public:
+  NilObjectException() : RuntimeException("NilObjectException") {}
+  explicit NilObjectException(const std::string& what) : RuntimeException("NilObjectException: " + what) {}
+};
+class IllegalCastException : public RuntimeException {
+ public:
+  IllegalCastException() : RuntimeException("IllegalCastException") {}
+};
+class OutOfBoundsException : public RuntimeException {
+ public:
+  OutOfBoundsException() : RuntimeException("OutOfBoundsException") {}
+};
+class UnsupportedFormatException : public RuntimeException {
+ public:
+  explicit UnsupportedFormatException(const std::string& what) : RuntimeException("UnsupportedFormatException: " + what) {}
+};
+// Raised where a native window service fails.
+class ObjCException : public RuntimeException {
+ public:
+  explicit ObjCException(const std::string& what) : RuntimeException("ObjCException: " + what) {}
+};
+
+// Writes the report of an exception that escaped a handler.
+void ReportException(const QString& handler, const char* what);
+
+// Counts the exceptions reported so far (tests read it).
+int ReportedExceptionCount();
+
+// Runs fn inside the guard. The result of fn, or fallback when it threw.
+template <class R, class F>
+R Dispatch(const QString& handler, F&& fn, R fallback) {
+  try {
+    return fn();
+  } catch (const std::exception& e) {
+    ReportException(handler, e.what());
+  } catch (...) {
+    ReportException(handler, "unknown exception");
+  }
+  return fallback;
+}
+
+template <class F>
+void Dispatch(const QString& handler, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    ReportException(handler, e.what());
+  } catch (...) {
+    ReportException(handler, "unknown exception");
+  }
+}
+
+}  // namespace fw

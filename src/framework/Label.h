@@ -1,0 +1,49 @@
+// The label: a text in a rectangle.
+//
+// TextAlign 0 sets the text flush left, 1 centres it, 2 sets it flush
+// right; the text starts at the top. A multi-line label wraps at blanks and,
+// where one word is wider than the label, between characters (a label one
+// letter wide stacks its letters); a carriage return or line feed starts a
+// new line. A single-line label never wraps and is cut at its edge.
+// Transparent and Selectable are kept as design values: the label never
+// fills its background, and its text cannot be selected.
+#pragma once
+
+#include <QStringList>
+
+#include "framework/Color.h"
+#include "framework/Control.h"
+
+namespace fw {
+
+class Label : public RectControl {
+ public:
+  Label();
+  ~Label() override;
+
+  Property<QString> Text{this, "Text", QString(), [this](const QString&) { Changed(); }};
+  Property<int32_t> TextAlign{this, "TextAlign", 0, [this](const int32_t&) { Changed(); }};
+  Property<Color> TextColor{this, "TextColor", Color(0, 0, 0), [this](const Color&) { Changed(); }};
+  Property<bool> Multiline{this, "Multiline", false, [this](const bool&) { Changed(); }};
+  Property<bool> Selectable{this, "Selectable", false};
+  Property<bool> Transparent{this, "Transparent", false};
+  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { Changed(); }};
+  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { Changed(); }};
+  Property<uint8_t> TextUnit{this, "TextUnit", 0};
+  Property<bool> Bold{this, "Bold", false, [this](const bool&) { Changed(); }};
+  Property<bool> Italic{this, "Italic", false, [this](const bool&) { Changed(); }};
+  Property<bool> Underline{this, "Underline", false, [this](const bool&) { Changed(); }};
+  Property<QString> DataSource{this, "DataSource"};
+  Property<QString> DataField{this, "DataField"};
+
+  // The lines as the label lays them out (tests read them).
+  QStringList ShownLines() const;
+
+ private:
+  class View;
+  friend class View;
+  void Changed();
+  View* view_ = nullptr;
+};
+
+}  // namespace fw

@@ -1,0 +1,50 @@
+// The radio button. Radio buttons of one window with the same container
+// and the same page (TabPanelIndex) form one group: when one is turned on
+// the others of its group are turned off (quietly).
+//
+// Setting Value to true, from code or by a click, raises Action, also when
+// the button is on already; setting it to false raises nothing. A MouseDown
+// handler that returns true refuses the click: the value stays and Action
+// is not raised; the release of such a press raises MouseUp. A press that
+// MouseDown leaves to the button raises no MouseUp.
+#pragma once
+
+#include "framework/Control.h"
+
+namespace fw {
+
+class RadioButton : public RectControl {
+ public:
+  RadioButton();
+  ~RadioButton() override;
+
+  Property<QString> Caption{this, "Caption", QString(), [this](const QString&) { ApplyLook(); }};
+  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { ApplyLook(); }};
+  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { ApplyLook(); }};
+  Property<uint8_t> TextUnit{this, "TextUnit", 0};
+  Property<bool> Bold{this, "Bold", false, [this](const bool&) { ApplyLook(); }};
+  Property<bool> Italic{this, "Italic", false, [this](const bool&) { ApplyLook(); }};
+  Property<bool> Underline{this, "Underline", false, [this](const bool&) { ApplyLook(); }};
+  Property<bool> Value{this, "Value", false, [this](const bool&) { ValueSet(); }};
+
+  Event<void(Control*)> OnAction;
+  Event<bool(Control*, int, int)> OnMouseDown;
+  Event<bool(Control*, int, int)> OnMouseUp;
+
+  virtual void Event_Action() { OnAction(this); }
+  virtual bool Event_MouseDown(int x, int y) { return OnMouseDown(this, x, y); }
+  virtual bool Event_MouseUp(int x, int y) { return OnMouseUp(this, x, y); }
+
+  // The other radio buttons of this one's group.
+  std::vector<RadioButton*> GroupMates() const;
+
+ private:
+  class View;
+  friend class View;
+  void ApplyLook();
+  void ValueSet();
+  void Sync();
+  View* view_ = nullptr;
+};
+
+}  // namespace fw

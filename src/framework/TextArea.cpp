@@ -1,0 +1,199 @@
+#include "framework/TextArea.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "framework/Graphics.h"
+#include "framework/Guard.h"
+#include "framework/KeyText.h"
+
+namespace fw {
+
+namespace {
+
+QString ToWidgetText(QString t) {
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+}  // namespace
+
+// The editor: a single-line area turns pasted line breaks into blanks.
+class TextArea::Editor_ : public QPlainTextEdit {
+ public:
+  explicit Editor_(TextArea* a) : a_(a) {}
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (a_->Multiline.get() || !source->hasText()) {
+      QPlainTextEdit::insertFromMimeData(source);
+      return;
+    }
+    QString t = ToWidgetText(source->text());
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    textCursor().insertText(t);
+  }
+
+ private:
+  TextArea* a_;
+};
+
+class TextArea::Filter : public QObject {
+ public:
+  explicit Filter(TextArea* a) : QObject(a), a_(a) {}
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+        const QString key = KeyText(ke);
+        if (key.isEmpty()) return false;
+        if (key == QString(QChar(9)) && !a_->AcceptTabs.get()) return false;  // focus moves on
+        const bool rejected = Dispatch(a_->HandlerNameFor(a_->OnKeyDown.HandlerName(), "KeyDown"),
+                                       [&] { return a_->Event_KeyDown(key); }, false);
+        if (rejected) return true;
+        const bool lineBreak = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        return lineBreak && !a_->Multiline.get();
+      }
+      case QEvent::FocusIn:
+        Dispatch(a_->HandlerNameFor(a_->OnGotFocus.HandlerName(), "GotFocus"), [&] { a_->Event_GotFocus(); });
+        break;
+      case QEvent::FocusOut:
+        Dispatch(a_->HandlerNameFor(a_->OnLostFocus.HandlerName(), "LostFocus"), [&] { a_->Event_LostFocus(); });
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  TextArea* a_;
+};
+
+TextArea::TextArea() {
+  edit_ = new Editor_(this);
+  edit_->installEventFilter(new Filter(this));
+  edit_->document()->setDocumentMargin(1);
+  QObject::connect(edit_, &QPlainTextEdit::textChanged, this, [this] { WidgetTextChanged(); });
+  QObject::connect(edit_, &QPlainTextEdit::selectionChanged, this, [this] { SyncSelection(); });
+  QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, this, [this] { SyncSelection(); });
+  SetWidget(edit_);
+  ApplyLook();
+}
+
+TextArea::~TextArea() = default;
+
+QString TextArea::WidgetText() const {
+  QString t = edit_->toPlainText();
+  t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+  return t;
+}
+
+void TextArea::ApplyLook() {
+  if (!edit_) return;
+  edit_->setFrameShape(Border.get() ? QFrame::StyledPanel : QFrame::NoFrame);
+  edit_->setReadOnly(ReadOnly.get());
+  edit_->setTabChangesFocus(!AcceptTabs.get());
+  edit_->setLineWrapMode(Multiline.get() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  edit_->setHorizontalScrollBarPolicy(ScrollbarHorizontal.get() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  edit_->setVerticalScrollBarPolicy(ScrollbarVertical.get() && Multiline.get() ? Qt::ScrollBarAsNeeded
+                                                                                : Qt::ScrollBarAlwaysOff);
+  edit_->setFont(MakeFont(TextFont.get(), TextSize.get(), Bold.get(), Italic.get(), Underline.get()));
+  Qt::Alignment a = Qt::AlignLeft;
+  if (Alignment.get() == 2) a = Qt::AlignHCenter;
+  else if (Alignment.get() == 3) a = Qt::AlignRight;
+  QTextOption option = edit_->document()->defaultTextOption();
+  option.setAlignment(a);
+  edit_->document()->setDefaultTextOption(option);
+  QPalette p = edit_->palette();
+  p.setColor(QPalette::Text, TextColor.get().ToQColor());
+  p.setColor(QPalette::Base, BackColor.get().ToQColor());
+  edit_->setPalette(p);
+}
+
+void TextArea::TextAssigned(const QString& previous) {
+  if (edit_ && WidgetText() != ToWidgetText(Text.get()).replace(QLatin1Char('\n'), QLatin1Char('\r'))) {
+    pushing_ = true;
+    edit_->setPlainText(ToWidgetText(Text.get()));
+    pushing_ = false;
+    SyncSelection();
+  }
+  if (Text.get() != previous) Event_TextChange();
+}
+
+void TextArea::WidgetTextChanged() {
+  if (pushing_ || closed_) return;
+  QString now = WidgetText();
+  if (LimitText.get() > 0 && now.size() > LimitText.get()) {
+    // Keep what fits; the cursor stays where the user was typing.
+    const int pos = std::min<int>(edit_->textCursor().position(), LimitText.get());
+    now.truncate(LimitText.get());
+    pushing_ = true;
+    edit_->setPlainText(ToWidgetText(now));
+    QTextCursor c = edit_->textCursor();
+    c.setPosition(pos);
+    edit_->setTextCursor(c);
+    pushing_ = false;
+  }
+  if (now == Text.get()) return;
+  Text.setQuietly(now);
+  SyncSelection();
+  QPointer<TextArea> keep(this);
+  Dispatch(HandlerNameFor(OnTextChange.HandlerName(), "TextChange"), [&] { if (keep) Event_TextChange(); });
+}
+
+void TextArea::SyncSelection() {
+  if (!edit_) return;
+  const QTextCursor c = edit_->textCursor();
+  SelStart.setQuietly(c.selectionStart());
+  SelLength.setQuietly(c.selectionEnd() - c.selectionStart());
+  QString sel = c.selectedText();
+  sel.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
+  SelText.setQuietly(sel);
+}
+
+void TextArea::SelStartAssigned() {
+  const int n = int(edit_->document()->characterCount()) - 1;
+  QTextCursor c = edit_->textCursor();
+  c.setPosition(std::clamp<int>(SelStart.get(), 0, n));
+  edit_->setTextCursor(c);
+  SyncSelection();
+}
+
+void TextArea::SelLengthAssigned() {
+  const int n = int(edit_->document()->characterCount()) - 1;
+  const int start = std::clamp<int>(SelStart.get(), 0, n);
+  const int len = std::clamp<int>(SelLength.get(), 0, n - start);
+  QTextCursor c = edit_->textCursor();
+  c.setPosition(start);
+  c.setPosition(start + len, QTextCursor::KeepAnchor);
+  edit_->setTextCursor(c);
+  SyncSelection();
+}
+
+void TextArea::SelTextAssigned() {
+  const QString replacement = SelText.get();
+  QString t = WidgetText();
+  const QTextCursor c = edit_->textCursor();
+  const int start = c.selectionStart();
+  t.replace(start, c.selectionEnd() - start, replacement);
+  Text = t;  // raises TextChange on a real change
+  QTextCursor after = edit_->textCursor();
+  after.setPosition(std::min<int>(start + int(replacement.size()), int(edit_->document()->characterCount()) - 1));
+  edit_->setTextCursor(after);
+  SyncSelection();
+}
+
+void TextArea::SelectAll() {
+  edit_->selectAll();
+  SyncSelection();
+}
+
+}  // namespace fw

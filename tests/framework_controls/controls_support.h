@@ -1,0 +1,94 @@
+// Helpers of the control tests: a window whose controls are made by the
+// test, and mouse and key input that goes through Qt's real routing (the
+// window system's entry point), so that the implicit mouse grab, double
+// clicks and contextual-menu events behave as they do for a user.
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+
+#include "framework/Window.h"
+
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
+
+namespace ctltest {
+
+class TestWindow : public fw::Window {
+ public:
+  std::function<void(TestWindow*)> make;
+  void CreateControls() override {
+    if (make) make(this);
+  }
+  // Adds a control with a name (and optionally an index) and returns it.
+  template <class C>
+  C* Add(const QString& name, C* c, int32_t index = fw::kNoIndex) {
+    c->Index.setQuietly(index);
+    AddControl(name, c);
+    return c;
+  }
+};
+
+// Builds the window and lets it show.
+inline void BuildAndShow(TestWindow& w) {
+  w.Width = 800;
+  w.Height = 500;
+  w.Build();
+  if (!w.isVisible()) w.show();
+  QApplication::processEvents();
+}
+
+// Mouse input into a control's widget, in the widget's own coordinates.
+class Mouse {
+ public:
+  void Press(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton) {
+    buttons_ |= b;
+    Send(target, pos, QEvent::MouseButtonPress, b);
+  }
+  void Move(QWidget* target, QPoint pos) { Send(target, pos, QEvent::MouseMove, Qt::NoButton); }
+  void Release(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton) {
+    buttons_ &= ~Qt::MouseButtons(b);
+    Send(target, pos, QEvent::MouseButtonRelease, b);
+    ts_ += 2000;  // the next press is no double click
+  }
+  void Click(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton) {
+    Press(target, pos, b);
+    Release(target, pos, b);
+  }
+  // Two clicks in quick succession.
+  void DoubleClick(QWidget* target, QPoint pos) {
+    Press(target, pos);
+    buttons_ = Qt::NoButton;
+    Send(target, pos, QEvent::MouseButtonRelease, Qt::LeftButton);
+    ts_ += 20;
+    Press(target, pos);
+    Release(target, pos);
+  }
+
+ private:
+  void Send(QWidget* target, QPoint pos, QEvent::Type type, Qt::MouseButton b) {
+    QWindow* win = target->window()->windowHandle();
+    const QPoint global = target->mapToGlobal(pos);
+    const QPointF local = win->mapFromGlobal(global);
+    ts_ += 10;
+    qt_handleMouseEvent(win, local, global, buttons_, b, type, Qt::NoModifier, ts_);
+    QApplication::processEvents();
+  }
+  Qt::MouseButtons buttons_;
+  int ts_ = 100000;
+};
+
+inline void SendKey(QWidget* target, int key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+}  // namespace ctltest

@@ -1,0 +1,684 @@
+// Behaviour of the control kinds on real widgets: radio groups, bevel
+// buttons and their drop-down rows, pages and containers, the canvas's
+// mouse claiming, contextual menus, drawing outside Paint and scrolling,
+// labels, push buttons and the guard around handlers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "controls_support.h"
+#include "framework/BevelButton.h"
+#include "framework/Canvas.h"
+#include "framework/GroupBox.h"
+#include "framework/Label.h"
+#include "framework/Menu.h"
+#include "framework/PagePanel.h"
+#include "framework/PushButton.h"
+#include "framework/RadioButton.h"
+
+using namespace fw;
+using ctltest::Mouse;
+using ctltest::TestWindow;
+
+namespace {
+
+void Place(RectControl* c, int l, int t, int w, int h) {
+  c->Left = l;
+  c->Top = t;
+  c->Width = w;
+  c->Height = h;
+}
+
+// Clears the popup responder at the end of a test.
+struct ResponderScope {
+  explicit ResponderScope(std::function<Shared<MenuItem>(const Shared<MenuItem>&)> fn) {
+    SetPopupMenuResponder(std::move(fn));
+  }
+  ~ResponderScope() { SetPopupMenuResponder(nullptr); }
+};
+
+QColor PixelOf(QWidget* w, int x, int y) { return w->grab().toImage().pixelColor(x, y); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- radio
+
+namespace {
+
+// Two radio buttons in a group box, two on each page of a page panel, one
+// on the window.
+struct RadioFixture {
+  TestWindow w;
+  GroupBox* gb = nullptr;
+  PagePanel* npp = nullptr;
+  RadioButton *rbt0, *rbt1, *rbn0, *rbn1, *rbc0, *rbc1, *loose;
+  std::vector<QString> actions;
+
+  RadioButton* Radio(const QString& name, int index, const QString& parent, int page, int top) {
+    auto* r = w.Add(name, new RadioButton, index);
+    Place(r, 10, top, 20, 20);
+    r->TabPanelIndex = page;
+    r->InitialParent = parent;
+    return r;
+  }
+
+  RadioFixture() {
+    w.make = [this](TestWindow*) {
+      gb = w.Add("GB", new GroupBox, 2);
+      Place(gb, 0, 0, 100, 100);
+      npp = w.Add("NPP", new PagePanel);
+      Place(npp, 100, 0, 200, 200);
+      npp->PanelCount = 2;
+      rbt0 = Radio("RBT", 0, "GB$2", 0, 10);
+      rbt1 = Radio("RBT", 1, "GB$2", 0, 40);
+      rbn0 = Radio("RBN", 0, "NPP", 1, 10);
+      rbn1 = Radio("RBN", 1, "NPP", 1, 40);
+      rbc0 = Radio("RBC", 0, "NPP", 2, 10);
+      rbc1 = Radio("RBC", 1, "NPP", 2, 40);
+      loose = Radio("Loose", kNoIndex, "", 0, 300);
+      for (RadioButton* r : {rbt0, rbt1, rbn0, rbn1, rbc0, rbc1, loose})
+        r->OnAction.Bind("Radio_Action", [this](Control* c) { actions.push_back(c->DisplayName()); });
+    };
+    ctltest::BuildAndShow(w);
+  }
+};
+
+}  // namespace
+
+TEST(RadioButtonGroups, TurningOneOnClearsOnlyItsContainerAndPage) {
+  RadioFixture f;
+  for (RadioButton* r : {f.rbt0, f.rbn1, f.rbc1, f.loose}) r->Value = true;
+  f.actions.clear();
+
+  f.rbt1->Value = true;
+  EXPECT_FALSE(f.rbt0->Value.get());
+  EXPECT_TRUE(f.rbn1->Value.get());
+  EXPECT_TRUE(f.rbc1->Value.get());
+  EXPECT_TRUE(f.loose->Value.get());
+
+  // Same container, other page: separate groups.
+  f.rbn0->Value = true;
+  EXPECT_FALSE(f.rbn1->Value.get());
+  EXPECT_TRUE(f.rbc1->Value.get());
+  EXPECT_TRUE(f.rbt1->Value.get());
+  EXPECT_FALSE(f.rbt0->Widget()->property("checked").toBool());
+  EXPECT_FALSE(f.rbn1->Widget()->property("checked").toBool());
+
+  const std::vector<QString> expected{"RBT(1)", "RBN(0)"};
+  EXPECT_EQ(f.actions, expected);  // the cleared ones raise nothing
+}
+
+TEST(RadioButtonGroups, ValueTrueRaisesActionAlsoWhenOnAndFalseRaisesNothing) {
+  RadioFixture f;
+  f.rbt0->Value = true;
+  f.rbt0->Value = true;
+  f.rbt0->Value = false;
+  const std::vector<QString> expected{"RBT(0)", "RBT(0)"};
+  EXPECT_EQ(f.actions, expected);
+}
+
+TEST(RadioButtonGroups, ClickTurnsOnAndAMouseDownOfTrueRefusesIt) {
+  RadioFixture f;
+  f.npp->Visible = true;
+  f.rbn0->Value = true;
+  f.actions.clear();
+  bool busy = true;
+  std::vector<QString> log;
+  f.rbn1->OnMouseDown.Bind("RBN_MouseDown", [&](Control*, int x, int y) {
+    log.push_back(QString("down %1,%2").arg(x).arg(y));
+    return busy;
+  });
+  f.rbn1->OnMouseUp.Bind("RBN_MouseUp", [&](Control*, int x, int y) {
+    log.push_back(QString("up %1,%2").arg(x).arg(y));
+    return false;
+  });
+  ASSERT_TRUE(f.rbn1->Widget()->isVisible());
+
+  Mouse m;
+  m.Click(f.rbn1->Widget(), QPoint(5, 6));
+  EXPECT_FALSE(f.rbn1->Value.get());
+  EXPECT_TRUE(f.rbn0->Value.get());
+  EXPECT_TRUE(f.actions.empty());
+  const std::vector<QString> refused{"down 5,6", "up 5,6"};
+  EXPECT_EQ(log, refused);
+
+  busy = false;
+  log.clear();
+  m.Click(f.rbn1->Widget(), QPoint(8, 8));
+  EXPECT_TRUE(f.rbn1->Value.get());
+  EXPECT_FALSE(f.rbn0->Value.get());
+  EXPECT_EQ(f.actions, std::vector<QString>{"RBN(1)"});
+  // A press left to the button brings no MouseUp.
+  EXPECT_EQ(log, std::vector<QString>{"down 8,8"});
+
+  // A click on the button that is on already raises Action again.
+  m.Click(f.rbn1->Widget(), QPoint(8, 8));
+  EXPECT_TRUE(f.rbn1->Value.get());
+  EXPECT_EQ(f.actions.size(), 2u);
+}
+
+// ---------------------------------------------------------------- pages
+
+TEST(PagePanelPages, ValueSwitchesThePagesAndContainersHideTheirContents) {
+  TestWindow w;
+  PagePanel* npp = nullptr;
+  GroupBox* gb0 = nullptr;
+  Label *onPage1 = nullptr, *onPage2 = nullptr, *inGroup = nullptr, *onEvery = nullptr;
+  int changes = 0;
+  w.make = [&](TestWindow*) {
+    npp = w.Add("NPP", new PagePanel);
+    Place(npp, 40, 270, 690, 90);
+    npp->PanelCount = 2;
+    npp->OnChange.Bind("NPP_Change", [&](Control*) { ++changes; });
+    gb0 = w.Add("GB", new GroupBox, 0);
+    Place(gb0, 46, 295, 65, 65);
+    gb0->TabPanelIndex = 1;
+    gb0->InitialParent = QString("NPP");
+    onPage1 = w.Add("ST", new Label, 1);
+    onPage1->TabPanelIndex = 1;
+    onPage1->InitialParent = QString("NPP");
+    onPage2 = w.Add("ST", new Label, 2);
+    onPage2->TabPanelIndex = 2;
+    onPage2->InitialParent = QString("NPP");
+    inGroup = w.Add("ST", new Label, 3);
+    inGroup->InitialParent = QString("GB$0");
+    onEvery = w.Add("ST", new Label, 4);
+    onEvery->InitialParent = QString("NPP");
+  };
+  ctltest::BuildAndShow(w);
+  auto shown = [](RectControl* c) { return c->Widget()->isVisible(); };
+
+  EXPECT_TRUE(shown(onPage1));
+  EXPECT_FALSE(shown(onPage2));
+  EXPECT_TRUE(shown(inGroup));
+  EXPECT_TRUE(shown(onEvery));
+
+  npp->Value = 1;
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(shown(onPage1));
+  EXPECT_FALSE(shown(gb0));
+  EXPECT_FALSE(shown(inGroup));  // its group box is on the hidden page
+  EXPECT_TRUE(shown(onPage2));
+  EXPECT_TRUE(shown(onEvery));
+  npp->Value = 1;  // no change, no event
+  EXPECT_EQ(changes, 1);
+
+  npp->Value = 0;
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(shown(onPage1));
+  EXPECT_TRUE(shown(inGroup));
+
+  // Hiding the panel hides everything inside; its contents keep Visible.
+  npp->Visible = false;
+  for (RectControl* c : {static_cast<RectControl*>(onPage1), static_cast<RectControl*>(gb0), static_cast<RectControl*>(inGroup), static_cast<RectControl*>(onEvery)}) {
+    EXPECT_FALSE(shown(c));
+    EXPECT_TRUE(c->Visible.get());
+  }
+  npp->Visible = true;
+  EXPECT_TRUE(shown(inGroup));
+  gb0->Visible = false;
+  EXPECT_FALSE(shown(inGroup));
+  EXPECT_TRUE(shown(onPage1));
+}
+
+// ---------------------------------------------------------------- bevel
+
+namespace {
+
+struct BevelFixture {
+  TestWindow w;
+  BevelButton* bb = nullptr;
+  std::vector<QString> log;
+  BevelFixture() {
+    w.make = [this](TestWindow*) {
+      bb = w.Add("BBI0", new BevelButton);
+      Place(bb, 50, 50, 120, 20);
+      bb->OnAction.Bind("BBI0_Action", [this](Control* c) {
+        auto* b = static_cast<BevelButton*>(c);
+        log.push_back(QString("action value=%1 menu=%2").arg(b->Value.get()).arg(b->MenuValue.get()));
+      });
+    };
+    ctltest::BuildAndShow(w);
+  }
+};
+
+}  // namespace
+
+TEST(BevelButtonClicks, CodeRaisesNothingAndAClickRaisesAction) {
+  BevelFixture f;
+  f.bb->Value = true;
+  f.bb->Value = false;
+  f.bb->Caption = QString("ピアノ系");
+  f.bb->MenuValue = 3;
+  EXPECT_TRUE(f.log.empty());
+
+  Mouse m;
+  m.Press(f.bb->Widget(), QPoint(10, 10));
+  EXPECT_TRUE(f.bb->ShowsPressed());  // held down
+  m.Release(f.bb->Widget(), QPoint(10, 10));
+  EXPECT_FALSE(f.bb->ShowsPressed());
+  EXPECT_EQ(f.log, std::vector<QString>{"action value=0 menu=3"});  // a push button keeps Value
+
+  // A press that leaves the button before the release is no click.
+  m.Press(f.bb->Widget(), QPoint(10, 10));
+  m.Move(f.bb->Widget(), QPoint(300, 10));
+  m.Release(f.bb->Widget(), QPoint(300, 10));
+  EXPECT_EQ(f.log.size(), 1u);
+}
+
+TEST(BevelButtonClicks, ButtonTypesToggleAndStick) {
+  BevelFixture f;
+  Mouse m;
+  f.bb->ButtonType = 1;
+  m.Click(f.bb->Widget(), QPoint(5, 5));
+  m.Click(f.bb->Widget(), QPoint(5, 5));
+  f.bb->ButtonType = 2;
+  m.Click(f.bb->Widget(), QPoint(5, 5));
+  m.Click(f.bb->Widget(), QPoint(5, 5));
+  const std::vector<QString> expected{"action value=1 menu=0", "action value=0 menu=0", "action value=1 menu=0",
+                                      "action value=1 menu=0"};
+  EXPECT_EQ(f.log, expected);
+}
+
+TEST(BevelButtonRows, AChoiceSetsMenuValueBeforeActionAndSeparatorsCannotBeChosen) {
+  BevelFixture f;
+  f.bb->HasMenu = 1;
+  f.bb->AddRow("ピアノ系");
+  f.bb->AddRow("オルガン系");
+  f.bb->AddSeparator();
+  f.bb->AddRow("ドラムセット");
+  ASSERT_EQ(f.bb->ListCount(), 4);
+  EXPECT_EQ(f.bb->List(3), "ドラムセット");
+  EXPECT_TRUE(f.bb->RowIsSeparator(2));
+  EXPECT_THROW(f.bb->List(4), OutOfBoundsException);
+  EXPECT_THROW(f.bb->List(-1), OutOfBoundsException);
+
+  int pick = 3;
+  int shown = 0;
+  ResponderScope responder([&](const Shared<MenuItem>& base) {
+    ++shown;
+    EXPECT_EQ(base->Count(), 4);
+    EXPECT_TRUE(base->Item(2)->IsSeparator());
+    return base->Item(pick);
+  });
+  Mouse m;
+  m.Click(f.bb->Widget(), QPoint(10, 10));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(f.log, std::vector<QString>{"action value=0 menu=3"});
+
+  pick = 2;  // the separator
+  m.Click(f.bb->Widget(), QPoint(10, 10));
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(f.log.size(), 1u);
+  EXPECT_EQ(f.bb->MenuValue.get(), 3);
+
+  f.bb->DeleteAllRows();
+  EXPECT_EQ(f.bb->ListCount(), 0);
+  f.bb->AddRow("グランドピアノ(普通の)");
+  pick = 0;
+  m.Click(f.bb->Widget(), QPoint(10, 10));
+  EXPECT_EQ(f.log.back(), "action value=0 menu=0");
+}
+
+TEST(BevelButtonRows, ADismissedListRaisesNothing) {
+  BevelFixture f;
+  f.bb->HasMenu = 1;
+  f.bb->AddRow("a");
+  ResponderScope responder([](const Shared<MenuItem>&) { return Shared<MenuItem>(); });
+  Mouse m;
+  m.Click(f.bb->Widget(), QPoint(10, 10));
+  EXPECT_TRUE(f.log.empty());
+}
+
+TEST(BevelButtonLook, PressedValueAndIconShowOnTheFace) {
+  BevelFixture f;
+  QImage icon(8, 8, QImage::Format_RGB32);
+  icon.fill(QColor(255, 0, 0));
+  f.bb->Width = 24;
+  f.bb->Height = 24;
+  f.bb->Icon = MakeShared<Picture>(icon);
+  QWidget* w = f.bb->Widget();
+  EXPECT_EQ(PixelOf(w, 12, 12), QColor(255, 0, 0));  // centred icon
+  EXPECT_NE(PixelOf(w, 2, 12), QColor(255, 0, 0));
+  const QColor up = PixelOf(w, 4, 4);
+  f.bb->Value = true;
+  const QColor down = PixelOf(w, 4, 4);
+  EXPECT_LT(down.lightness(), up.lightness());
+}
+
+// ---------------------------------------------------------------- canvas
+
+namespace {
+
+struct CanvasFixture {
+  TestWindow w;
+  Canvas* cv = nullptr;
+  std::vector<QString> log;
+  bool claim = false;
+  CanvasFixture() {
+    w.make = [this](TestWindow*) {
+      cv = w.Add("MCV", new Canvas);
+      Place(cv, 100, 60, 200, 100);
+      cv->OnMouseDown.Bind("MCV_MouseDown", [this](Control*, int x, int y) {
+        log.push_back(QString("down %1,%2%3").arg(x).arg(y).arg(IsContextualClick() ? " ctx" : ""));
+        return claim;
+      });
+      cv->OnMouseDrag.Bind("MCV_MouseDrag", [this](Control*, int x, int y) {
+        log.push_back(QString("drag %1,%2").arg(x).arg(y));
+      });
+      cv->OnMouseUp.Bind("MCV_MouseUp", [this](Control*, int x, int y) {
+        log.push_back(QString("up %1,%2").arg(x).arg(y));
+      });
+    };
+    ctltest::BuildAndShow(w);
+  }
+};
+
+}  // namespace
+
+TEST(CanvasMouse, ATakenPressGetsDragAndUpAlsoOutsideAndAnUntakenOneNothing) {
+  CanvasFixture f;
+  QWidget* v = f.cv->Widget();
+  Mouse m;
+  f.claim = false;
+  m.Press(v, QPoint(10, 20));
+  m.Move(v, QPoint(15, 25));
+  m.Release(v, QPoint(15, 25));
+  EXPECT_EQ(f.log, std::vector<QString>{"down 10,20"});
+
+  f.log.clear();
+  f.claim = true;
+  m.Press(v, QPoint(10, 20));
+  m.Move(v, QPoint(30, 40));
+  m.Move(v, QPoint(250, 150));  // outside the canvas
+  m.Release(v, QPoint(260, -5));
+  const std::vector<QString> expected{"down 10,20", "drag 30,40", "drag 250,150", "up 260,-5"};
+  EXPECT_EQ(f.log, expected);
+}
+
+TEST(CanvasMouse, ControlThatMovesWhileDraggedKeepsGettingTheDrag) {
+  // A note dragged by its grab point: the control moves under the pointer.
+  CanvasFixture f;
+  f.claim = true;
+  f.cv->OnMouseDrag.Bind("MCV_MouseDrag", [&](Control*, int x, int y) {
+    f.log.push_back(QString("drag %1,%2").arg(x).arg(y));
+    f.cv->Left = f.cv->Left + (x - 10);
+  });
+  Mouse m;
+  QWidget* v = f.cv->Widget();
+  m.Press(v, QPoint(10, 10));
+  m.Move(v, QPoint(30, 10));  // 20 to the right: the canvas follows
+  EXPECT_EQ(f.cv->Left.get(), 120);
+  m.Move(v, QPoint(15, 10));  // in the moved canvas's coordinates
+  EXPECT_EQ(f.cv->Left.get(), 125);
+  m.Release(v, QPoint(10, 10));
+  EXPECT_EQ(f.log.back(), "up 10,10");
+}
+
+TEST(CanvasContextualMenu, ConstructFillsTheBaseAndTheChosenEntryGoesToAction) {
+  CanvasFixture f;
+  std::vector<QString> menuLog;
+  f.cv->OnConstructContextualMenu.Bind("MCV_ConstructContextualMenu",
+                                       [&](Control*, Shared<MenuItem> base, int x, int y) {
+                                         menuLog.push_back(QString("construct %1,%2 count=%3").arg(x).arg(y).arg(base->Count()));
+                                         base->Append(MakeShared<MenuItem>(QString("1:小節コピー")));
+                                         base->Append(MakeShared<MenuItem>(QString("-")));
+                                         base->Append(MakeShared<MenuItem>(QString("2:小節ペースト")));
+                                         return true;
+                                       });
+  f.cv->OnContextualMenuAction.Bind("MCV_ContextualMenuAction", [&](Control*, Shared<MenuItem> hit) {
+    menuLog.push_back("action " + hit->Text.get());
+    return true;
+  });
+  int shown = 0;
+  ResponderScope responder([&](const Shared<MenuItem>& base) {
+    ++shown;
+    return base->Item(2);
+  });
+  Mouse m;
+  QWidget* v = f.cv->Widget();
+  m.Click(v, QPoint(40, 30), Qt::RightButton);
+  EXPECT_EQ(f.log, std::vector<QString>{"down 40,30 ctx"});
+  const std::vector<QString> expected{"construct 40,30 count=0", "action 2:小節ペースト"};
+  EXPECT_EQ(menuLog, expected);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(IsContextualClick());
+
+  // A plain press is not contextual and opens no menu.
+  menuLog.clear();
+  f.log.clear();
+  m.Click(v, QPoint(5, 5));
+  EXPECT_EQ(f.log, std::vector<QString>{"down 5,5"});
+  EXPECT_TRUE(menuLog.empty());
+
+  // A mouse-down that takes the contextual press keeps the menu away.
+  f.claim = true;
+  m.Click(v, QPoint(6, 6), Qt::RightButton);
+  EXPECT_TRUE(menuLog.empty());
+  EXPECT_EQ(shown, 1);
+  f.claim = false;
+
+  // Construct returning false shows nothing.
+  f.cv->OnConstructContextualMenu.Bind("RMCV_ConstructContextualMenu",
+                                       [&](Control*, Shared<MenuItem>, int, int) { return false; });
+  m.Click(v, QPoint(7, 7), Qt::RightButton);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(menuLog.empty());
+}
+
+TEST(CanvasDrawing, BackdropPaintAndTheOverlayThatLastsUntilRefresh) {
+  CanvasFixture f;
+  QImage back(200, 100, QImage::Format_RGB32);
+  back.fill(QColor(0, 0, 255));
+  f.cv->Backdrop = MakeShared<Picture>(back);
+  f.cv->OnPaint.Bind("MCV_Paint", [](Control*, fw::Graphics& g) {
+    g.SetForeColor(RGB(0, 255, 0));
+    g.FillRect(100, 0, 10, 10);
+  });
+  QWidget* v = f.cv->Widget();
+  EXPECT_EQ(PixelOf(v, 50, 50), QColor(0, 0, 255));
+  EXPECT_EQ(PixelOf(v, 105, 5), QColor(0, 255, 0));
+
+  fw::Graphics g = f.cv->Graphics();
+  g.SetForeColor(RGB(255, 0, 0));
+  g.FillRect(0, 0, 10, 10);
+  EXPECT_TRUE(f.cv->HasOverlay());
+  EXPECT_EQ(PixelOf(v, 5, 5), QColor(255, 0, 0));
+  // An ordinary repaint (exposure, a sibling moving) keeps it.
+  v->repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(PixelOf(v, 5, 5), QColor(255, 0, 0));
+
+  f.cv->Refresh(true);
+  EXPECT_FALSE(f.cv->HasOverlay());
+  EXPECT_EQ(PixelOf(v, 5, 5), QColor(0, 0, 255));
+
+  // A new backdrop clears it as well; so does Invalidate.
+  g.FillRect(0, 0, 10, 10);
+  EXPECT_EQ(PixelOf(v, 5, 5), QColor(255, 0, 0));
+  back.fill(QColor(255, 255, 0));
+  f.cv->Backdrop = MakeShared<Picture>(back);
+  EXPECT_EQ(PixelOf(v, 5, 5), QColor(255, 255, 0));
+  g.FillRect(0, 0, 10, 10);
+  f.cv->Invalidate();
+  EXPECT_EQ(PixelOf(v, 5, 5), QColor(255, 255, 0));
+}
+
+TEST(CanvasScroll, MovesEveryControlInsideAndNothingElse) {
+  TestWindow w;
+  Canvas *mcv = nullptr, *note = nullptr, *other = nullptr;
+  Label* inNote = nullptr;
+  w.make = [&](TestWindow*) {
+    mcv = w.Add("MCV", new Canvas);
+    Place(mcv, 119, 60, 868, 188);
+    note = w.Add("ICV", new Canvas, 0);
+    Place(note, 400, 100, 15, 35);
+    note->InitialParent = QString("MCV");
+    inNote = w.Add("Mark", new Label);
+    Place(inNote, 402, 110, 5, 5);
+    inNote->InitialParent = QString("ICV$0");
+    other = w.Add("RMCV", new Canvas);
+    Place(other, 987, 60, 10, 198);
+  };
+  ctltest::BuildAndShow(w);
+  fw::Graphics g = mcv->Graphics();
+  g.SetForeColor(RGB(255, 0, 0));
+  g.FillRect(200, 0, 5, 5);
+
+  mcv->Scroll(-144, 0);
+  EXPECT_EQ(note->Left.get(), 256);
+  EXPECT_EQ(note->Top.get(), 100);
+  EXPECT_EQ(note->Widget()->x(), 256);
+  EXPECT_EQ(inNote->Left.get(), 258);
+  EXPECT_EQ(other->Left.get(), 987);
+  EXPECT_EQ(mcv->Left.get(), 119);
+  // What was drawn outside Paint moves along.
+  EXPECT_EQ(mcv->Overlay().pixelColor(57, 2), QColor(255, 0, 0));
+  EXPECT_EQ(mcv->Overlay().pixelColor(201, 2).alpha(), 0);
+}
+
+TEST(CanvasKeys, KeyDownGetsTheKeyTextAndUnclaimedKeysGoOnToTheWindow) {
+  CanvasFixture f;
+  f.cv->AcceptFocus = true;
+  std::vector<QString> keys;
+  f.cv->OnKeyDown.Bind("ICV_KeyDown", [&](Control*, QString key) {
+    keys.push_back(key);
+    return key == QString(QChar(8));
+  });
+  ctltest::SendKey(f.cv->Widget(), Qt::Key_Backspace);
+  ctltest::SendKey(f.cv->Widget(), Qt::Key_A, "a");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0], QString(QChar(8)));
+  EXPECT_EQ(keys[1], "a");
+  // A press gives the focus to a canvas that accepts it.
+  Mouse m;
+  m.Click(f.cv->Widget(), QPoint(3, 3));
+  EXPECT_TRUE(f.cv->Widget()->hasFocus());
+}
+
+// A subclass handles its own events by overriding the hooks.
+namespace {
+class OwnCanvas : public Canvas {
+ public:
+  int downs = 0;
+  bool Event_MouseDown(int, int) override {
+    ++downs;
+    return false;
+  }
+};
+}  // namespace
+
+TEST(CanvasMouse, SubclassHooksReplaceTheBoundEvents) {
+  TestWindow w;
+  OwnCanvas* c = nullptr;
+  w.make = [&](TestWindow*) {
+    c = w.Add("ICV", new OwnCanvas, 0);
+    Place(c, 10, 10, 15, 35);
+  };
+  ctltest::BuildAndShow(w);
+  Mouse m;
+  m.Click(c->Widget(), QPoint(2, 2));
+  EXPECT_EQ(c->downs, 1);
+}
+
+// ---------------------------------------------------------------- guard
+
+TEST(ControlGuard, AnExceptionFromAHandlerIsReportedAndTheControlGoesOn) {
+  CanvasFixture f;
+  f.cv->OnMouseDown.Bind("MCV_MouseDown", [](Control*, int, int) -> bool { throw NilObjectException(); });
+  const int before = ReportedExceptionCount();
+  Mouse m;
+  m.Press(f.cv->Widget(), QPoint(1, 1));
+  m.Move(f.cv->Widget(), QPoint(2, 2));
+  m.Release(f.cv->Widget(), QPoint(2, 2));
+  EXPECT_EQ(ReportedExceptionCount(), before + 1);
+  EXPECT_TRUE(f.log.empty());  // the failed MouseDown took nothing
+
+  BevelFixture b;
+  b.bb->OnAction.Bind("BBI0_Action", [](Control*) { throw OutOfBoundsException(); });
+  m.Click(b.bb->Widget(), QPoint(5, 5));
+  EXPECT_EQ(ReportedExceptionCount(), before + 2);
+
+  f.cv->OnPaint.Bind("MCV_Paint", [](Control*, fw::Graphics&) { throw std::runtime_error("paint"); });
+  f.cv->Refresh(true);
+  EXPECT_EQ(ReportedExceptionCount(), before + 3);
+}
+
+// ---------------------------------------------------------------- label
+
+TEST(LabelText, MultilineWrapsInsideAWordAndSingleLineNeverWraps) {
+  Label st;
+  st.Width = 14;
+  st.Height = 55;
+  st.TextSize = 14.0f;
+  st.Bold = true;
+  st.Text = QString("HML");
+  st.Multiline = true;
+  EXPECT_EQ(st.ShownLines(), (QStringList{"H", "M", "L"}));
+  st.Text = QString("a\rb");
+  st.Width = 100;
+  EXPECT_EQ(st.ShownLines(), (QStringList{"a", "b"}));
+  st.Multiline = false;
+  st.Width = 14;
+  st.Text = QString("Midi 再生中  ! ! ");
+  EXPECT_EQ(st.ShownLines(), QStringList{"Midi 再生中  ! ! "});
+}
+
+TEST(LabelText, AlignmentAndColourShowInTheWidget) {
+  Label st;
+  st.Width = 100;
+  st.Height = 20;
+  st.TextSize = 16.0f;
+  st.TextColor = RGB(255, 0, 0);
+  st.Text = QString("I");
+  auto columnOfRed = [&]() {
+    const QImage img = st.Widget()->grab().toImage();
+    for (int x = 0; x < img.width(); ++x)
+      for (int y = 0; y < img.height(); ++y) {
+        const QColor c = img.pixelColor(x, y);
+        if (c.red() > 150 && c.green() < 100 && c.blue() < 100) return x;
+      }
+    return -1;
+  };
+  st.TextAlign = 0;
+  const int left = columnOfRed();
+  st.TextAlign = 1;
+  const int centre = columnOfRed();
+  st.TextAlign = 2;
+  const int right = columnOfRed();
+  ASSERT_GE(left, 0);
+  EXPECT_LT(left, 10);
+  EXPECT_GT(centre, 40);
+  EXPECT_LT(centre, 60);
+  EXPECT_GT(right, 85);
+}
+
+// ---------------------------------------------------------------- push button
+
+TEST(PushButtonAction, ClickAndTheDefaultKeysRaiseAction) {
+  TestWindow w;
+  PushButton *def = nullptr, *plain = nullptr;
+  std::vector<QString> log;
+  w.make = [&](TestWindow*) {
+    def = w.Add("CloseButton", new PushButton);
+    Place(def, 250, 180, 80, 20);
+    def->Caption = QString("閉じる");
+    def->Default = true;
+    def->OnAction.Bind("CloseButton_Action", [&](Control* c) { log.push_back(c->Name.get()); });
+    plain = w.Add("PBS", new PushButton);
+    Place(plain, 50, 180, 80, 20);
+    plain->Cancel = true;
+    plain->OnAction.Bind("PBS_Action", [&](Control* c) { log.push_back(c->Name.get()); });
+  };
+  ctltest::BuildAndShow(w);
+  Mouse m;
+  m.Click(plain->Widget(), QPoint(10, 10));
+  ctltest::SendKey(&w, Qt::Key_Return, "\r");
+  ctltest::SendKey(&w, Qt::Key_Escape);
+  def->Enabled = false;
+  ctltest::SendKey(&w, Qt::Key_Return, "\r");
+  const std::vector<QString> expected{"PBS", "CloseButton", "PBS"};
+  EXPECT_EQ(log, expected);
+}

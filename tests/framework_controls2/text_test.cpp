@@ -1,0 +1,174 @@
+// Text fields and text areas: KeyDown filters, TextChange by typing and by
+// code, the selection, line endings and the dispatch guard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <stdexcept>
+
+#include "framework/TextArea.h"
+#include "framework/TextField.h"
+#include "support.h"
+
+using namespace fw;
+using c2test::TestWindow;
+
+namespace {
+
+// The chord field's filter: these characters, Backspace and the left and
+// right arrows pass; every other key is discarded.
+bool ChordFilter(const QString& key) {
+  static const QString allowed = QStringLiteral("ABCDEFGMabdgimsu1345679#+-( )");
+  if (allowed.contains(key)) return false;
+  const ushort c = key.isEmpty() ? 0 : key.at(0).unicode();
+  return !(c == 8 || c == 28 || c == 29);
+}
+
+template <class C>
+C* MakeText(TestWindow& w, int* changes) {
+  C* t = nullptr;
+  w.make = [&](TestWindow* tw) {
+    t = tw->Add("EF", new C, 0);
+    t->Left = 10;
+    t->Top = 10;
+    t->Width = 200;
+    t->Height = 20;
+    t->OnTextChange.Bind("EF_TextChange", [changes](Control*) { ++*changes; });
+  };
+  c2test::BuildAndShow(w);
+  return t;
+}
+
+}  // namespace
+
+TEST(TextField, KeyDownTrueDiscardsTheKey) {
+  TestWindow w;
+  int changes = 0;
+  TextField* f = MakeText<TextField>(w, &changes);
+  std::vector<QString> keys;
+  f->OnKeyDown.Bind("EFC_KeyDown", [&](Control*, QString key) {
+    keys.push_back(key);
+    return ChordFilter(key);
+  });
+  c2test::Type(f->Widget(), "Cmc7");  // "c" is refused
+  EXPECT_EQ(f->Text.get(), "Cm7");
+  EXPECT_EQ(changes, 3);  // one per key taken
+  c2test::SendKey(f->Widget(), Qt::Key_Backspace);
+  EXPECT_EQ(f->Text.get(), "Cm");
+  c2test::SendKey(f->Widget(), Qt::Key_Left);
+  c2test::SendKey(f->Widget(), Qt::Key_Up);  // code 30: refused, harmless
+  c2test::Type(f->Widget(), "#");
+  EXPECT_EQ(f->Text.get(), "C#m");
+  EXPECT_EQ(keys, (std::vector<QString>{"C", "m", "c", "7", QString(QChar(8)), QString(QChar(28)),
+                                        QString(QChar(30)), "#"}));
+  // Edit shortcuts go to the field without a KeyDown.
+  keys.clear();
+  c2test::SendKey(f->Widget(), Qt::Key_A, "\x01", Qt::ControlModifier);
+  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(f->SelLength.get(), 3);
+  // Text set by the program is taken unchanged.
+  f->Text = "ccc|";
+  EXPECT_EQ(f->LineEdit()->text(), "ccc|");
+}
+
+TEST(TextField, TextChangeOnRealChangesByCodeAndOnTyping) {
+  TestWindow w;
+  int changes = 0;
+  TextField* f = MakeText<TextField>(w, &changes);
+  f->Text = "曲名";
+  EXPECT_EQ(changes, 1);
+  f->Text = "曲名";  // the same text: no change
+  EXPECT_EQ(changes, 1);
+  f->Text = "";
+  EXPECT_EQ(changes, 2);
+  f->LineEdit()->insert("ab");  // the user pastes
+  EXPECT_EQ(f->Text.get(), "ab");
+  EXPECT_EQ(changes, 3);
+  f->Visible = false;
+  f->Text = "x";
+  EXPECT_EQ(changes, 4);
+}
+
+TEST(TextField, SelectionFollowsTheFieldAndCanBeSet) {
+  TextField f;
+  f.Text = "Am Dm G7";
+  f.SelStart = 0;
+  f.SelLength = int32_t(f.Text.get().size());  // select all, as the Select All command does
+  EXPECT_EQ(f.LineEdit()->selectedText(), "Am Dm G7");
+  EXPECT_EQ(f.SelText.get(), "Am Dm G7");
+  f.SelStart = 3;
+  EXPECT_EQ(f.SelLength.get(), 0);
+  f.SelLength = 2;
+  EXPECT_EQ(f.SelText.get(), "Dm");
+  int changes = 0;
+  f.OnTextChange.Bind("EF_TextChange", [&](Control*) { ++changes; });
+  f.SelText = "F";
+  EXPECT_EQ(f.Text.get(), "Am F G7");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(f.SelStart.get(), 4);
+  // The user's selection reads back.
+  f.LineEdit()->setSelection(0, 2);
+  EXPECT_EQ(f.SelStart.get(), 0);
+  EXPECT_EQ(f.SelLength.get(), 2);
+  EXPECT_EQ(f.SelText.get(), "Am");
+}
+
+TEST(TextField, ExceptionsFromHandlers) {
+  TestWindow w;
+  int changes = 0;
+  TextField* f = MakeText<TextField>(w, &changes);
+  f->OnKeyDown.Bind("EFC_KeyDown", [](Control*, QString) -> bool { throw std::runtime_error("boom"); });
+  f->OnTextChange.Bind("EFC_TextChange", [](Control*) -> void { throw std::runtime_error("boom"); });
+  const int before = ReportedExceptionCount();
+  c2test::Type(f->Widget(), "A");
+  // KeyDown failed (the key is let through), then TextChange failed.
+  EXPECT_EQ(ReportedExceptionCount(), before + 2);
+  EXPECT_EQ(f->Text.get(), "A");
+  EXPECT_THROW(f->Text = "B", std::runtime_error);
+  EXPECT_EQ(f->Text.get(), "B");
+}
+
+TEST(TextArea, OneLineAreaTakesNoLineBreaks) {
+  TestWindow w;
+  int changes = 0;
+  TextArea* a = MakeText<TextArea>(w, &changes);
+  a->Multiline = false;
+  std::vector<QString> keys;
+  a->OnKeyDown.Bind("EF_KeyDown", [&](Control*, QString key) {
+    keys.push_back(key);
+    return false;
+  });
+  c2test::Type(a->Widget(), "Op 1");
+  c2test::SendKey(a->Widget(), Qt::Key_Return, "\r");
+  EXPECT_EQ(a->Text.get(), "Op 1");
+  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(keys.back(), QString(QChar(13)));  // KeyDown still saw it
+  QApplication::clipboard()->setText("x\ny");
+  a->Editor()->paste();
+  EXPECT_EQ(a->Text.get(), "Op 1x y");
+}
+
+TEST(TextArea, LinesReadBackWithCarriageReturns) {
+  TestWindow w;
+  int changes = 0;
+  TextArea* a = MakeText<TextArea>(w, &changes);
+  a->Text = "作曲家\r解説";
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(a->Editor()->document()->blockCount(), 2);
+  a->Text = "作曲家\r解説";
+  EXPECT_EQ(changes, 1);
+  QTextCursor c = a->Editor()->textCursor();
+  c.movePosition(QTextCursor::End);
+  a->Editor()->setTextCursor(c);
+  c2test::SendKey(a->Widget(), Qt::Key_Return, "\r");
+  c2test::Type(a->Widget(), "z");
+  EXPECT_EQ(a->Text.get(), "作曲家\r解説\rz");
+  EXPECT_EQ(changes, 3);
+  a->SelStart = 0;
+  a->SelLength = int32_t(a->Text.get().size());
+  EXPECT_EQ(a->SelText.get(), "作曲家\r解説\rz");
+  a->SelectAll();
+  a->SelText = "";
+  EXPECT_EQ(a->Text.get(), "");
+  EXPECT_EQ(changes, 4);
+}
