@@ -9,6 +9,7 @@
 
 #include "framework/Files.h"
 #include "framework/Guard.h"
+#include "framework/Keyboard.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -39,7 +40,7 @@ Window* Application::MainWindow() const { return mainWindow_ ? mainWindowPtr_ : 
 bool Application::Quit() {
   if (quitting_) return true;
   quitting_ = true;
-  if (Window* w = MainWindow(); w && w->IsBuilt()) {
+  if (Window* w = MainWindow(); w && w->IsBuilt() && !w->IsClosing() && !w->IsClosed()) {
     if (!w->RequestClose(true)) {
       // The close request was cancelled: the program goes on.
       quitting_ = false;
@@ -96,6 +97,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& m
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Chordwell"));
   QApplication::setQuitOnLastWindowClosed(false);
+  Keyboard::Install();
 
   Application* app = Dispatch(QStringLiteral("App.Constructor"), [&] { return make(); },
                               static_cast<Application*>(nullptr));

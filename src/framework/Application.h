@@ -25,6 +25,8 @@ class Application : public QObject, public PropertyOwner, public MenuHost {
   Application();
   ~Application() override;
 
+  // The menu bar shown where no window shows one.
+  Attribute<Shared<MenuItem>> MenuBar;
   Attribute<MouseCursorKind> MouseCursor{MouseCursorKind::Arrow, [this](const MouseCursorKind&) { ApplyCursor(); }};
 
   // Events; subclasses override.

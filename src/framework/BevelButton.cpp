@@ -61,8 +61,11 @@ class BevelButton::View : public QWidget {
       p.setRenderHint(QPainter::Antialiasing, false);
     } else {
       p.fillRect(r, grad);
-      // The bevel: light above and left, dark below and right; the other
-      // way round while pressed.
+    }
+    // The bevel: light above and left, dark below and right; the other way
+    // round while pressed. Drawn last, over the icon.
+    auto drawBevel = [&] {
+      if (rounded) return;
       const QColor light = pressed ? QColor(0, 0, 0, 90) : QColor(255, 255, 255, 200);
       const QColor dark = pressed ? QColor(255, 255, 255, 120) : QColor(0, 0, 0, 110);
       for (int i = 0; i < bevel; ++i) {
@@ -74,7 +77,7 @@ class BevelButton::View : public QWidget {
       p.setPen(QColor(110, 110, 110));
       p.setBrush(Qt::NoBrush);
       p.drawRect(r.adjusted(0, 0, -1, -1));
-    }
+    };
 
     QRect content = r.adjusted(bevel + 1, bevel + 1, -bevel - 1, -bevel - 1);
     if (b_->HasMenu.get() != 0) {
@@ -125,6 +128,9 @@ class BevelButton::View : public QWidget {
       if (!isEnabled()) p.setOpacity(0.45);
       p.drawImage(ir.topLeft(), icon->Shown());
       p.setOpacity(1.0);
+      // A pressed button darkens its icon too, so that a face covered by
+      // its icon still reads as pressed.
+      if (pressed) p.fillRect(ir.intersected(r), QColor(0, 0, 0, 60));
     }
 
     if (!caption.isEmpty()) {
@@ -158,6 +164,7 @@ class BevelButton::View : public QWidget {
       p.setClipping(false);
     }
 
+    drawBevel();
     if (hasFocus()) {
       p.setPen(QPen(palette().color(QPalette::Highlight), 1));
       p.setBrush(Qt::NoBrush);

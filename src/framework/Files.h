@@ -11,8 +11,8 @@
 // "user.mactype" and "user.maccreator". Where the file system refuses
 // extended attributes they are kept in memory for the rest of the run.
 // A file without a stored type code reports the Mac type of the registered
-// file type whose extension it has (a ".note" file reads as the type of the
-// registered "note" documents), or "" when none matches.
+// file type whose extension it has (as the system gives document files
+// their declared type), or "" when none matches.
 //
 // Special folders on Linux:
 //   ApplicationData  $XDG_CONFIG_HOME (default ~/.config), created if missing

@@ -281,7 +281,10 @@ ListBox::ListBox() {
   Relayout();
 }
 
-ListBox::~ListBox() = default;
+ListBox::~ListBox() {
+  QObject::disconnect(view_->verticalScrollBar(), nullptr, this, nullptr);
+  delete view_;
+}
 
 QAbstractScrollArea* ListBox::View() const { return view_; }
 

@@ -323,7 +323,10 @@ QMenu* BuildQMenu(const Shared<MenuItem>& base, std::map<QAction*, Shared<MenuIt
 // The menu bar view
 
 MenuBarView::MenuBarView(QMenuBar* bar, const Shared<MenuItem>& root, std::vector<MenuHost*> hosts)
-    : QObject(bar), bar_(bar), root_(root) {
+    // Owned by the bar's window, so that it goes with the window; deleted
+    // after the bar (a child made earlier), it then finds the bar gone. A
+    // bar without a window leaves the view to its creator.
+    : QObject(bar && bar->window() != bar ? bar->window() : nullptr), bar_(bar), root_(root) {
   for (MenuHost* h : hosts) {
     if (!h) continue;
     QObject* o = dynamic_cast<QObject*>(h);

@@ -17,7 +17,10 @@ PopupMenu::PopupMenu() {
   ApplyFont();
 }
 
-PopupMenu::~PopupMenu() = default;
+PopupMenu::~PopupMenu() {
+  QObject::disconnect(combo_, nullptr, this, nullptr);
+  delete combo_;
+}
 
 bool PopupMenu::InDesign() const { return window_ && !window_->IsBuilt(); }
 

@@ -60,11 +60,17 @@ class RangeControl::MouseRouter : public QObject {
 };
 
 RangeControl::RangeControl() = default;
-RangeControl::~RangeControl() = default;
+RangeControl::~RangeControl() {
+  if (!slider_) return;
+  QObject::disconnect(slider_, nullptr, this, nullptr);
+  slider_->removeEventFilter(router_);
+  delete slider_;
+}
 
 void RangeControl::SetSliderWidget(QAbstractSlider* s) {
   slider_ = s;
-  s->installEventFilter(new MouseRouter(this));
+  router_ = new MouseRouter(this);
+  s->installEventFilter(router_);
   QObject::connect(s, &QAbstractSlider::valueChanged, this, [this](int v) { WidgetValueChanged(v); });
   SetWidget(s);
   PushToWidget();

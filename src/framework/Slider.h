@@ -73,6 +73,7 @@ class RangeControl : public RectControl {
   void WidgetValueChanged(int v);
 
   QAbstractSlider* slider_ = nullptr;
+  MouseRouter* router_ = nullptr;
   bool pushing_ = false;
 };
 

@@ -79,7 +79,8 @@ class TextArea::Filter : public QObject {
 
 TextArea::TextArea() {
   edit_ = new Editor_(this);
-  edit_->installEventFilter(new Filter(this));
+  filter_ = new Filter(this);
+  edit_->installEventFilter(filter_);
   edit_->document()->setDocumentMargin(1);
   QObject::connect(edit_, &QPlainTextEdit::textChanged, this, [this] { WidgetTextChanged(); });
   QObject::connect(edit_, &QPlainTextEdit::selectionChanged, this, [this] { SyncSelection(); });
@@ -88,7 +89,13 @@ TextArea::TextArea() {
   ApplyLook();
 }
 
-TextArea::~TextArea() = default;
+// The widget goes first, while the area is whole, and without reporting
+// its focus or its text to the program.
+TextArea::~TextArea() {
+  edit_->removeEventFilter(filter_);
+  QObject::disconnect(edit_, nullptr, this, nullptr);
+  delete edit_;
+}
 
 QString TextArea::WidgetText() const {
   QString t = edit_->toPlainText();

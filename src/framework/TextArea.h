@@ -86,6 +86,7 @@ class TextArea : public RectControl {
   QString WidgetText() const;
 
   QPlainTextEdit* edit_ = nullptr;
+  Filter* filter_ = nullptr;
   bool pushing_ = false;
 };
 

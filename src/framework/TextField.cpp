@@ -44,7 +44,8 @@ class TextField::Filter : public QObject {
 
 TextField::TextField() {
   edit_ = new QLineEdit;
-  edit_->installEventFilter(new Filter(this));
+  filter_ = new Filter(this);
+  edit_->installEventFilter(filter_);
   QObject::connect(edit_, &QLineEdit::textChanged, this, [this](const QString& t) { WidgetTextChanged(t); });
   QObject::connect(edit_, &QLineEdit::selectionChanged, this, [this] { SyncSelection(); });
   QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this, [this](int, int) { SyncSelection(); });
@@ -52,7 +53,13 @@ TextField::TextField() {
   ApplyLook();
 }
 
-TextField::~TextField() = default;
+// The widget goes first, while the field is whole, and without reporting
+// its focus or its text to the program.
+TextField::~TextField() {
+  edit_->removeEventFilter(filter_);
+  QObject::disconnect(edit_, nullptr, this, nullptr);
+  delete edit_;
+}
 
 void TextField::ApplyLook() {
   if (!edit_) return;

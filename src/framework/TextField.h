@@ -83,6 +83,7 @@ class TextField : public RectControl {
   void SelTextAssigned();
 
   QLineEdit* edit_ = nullptr;
+  Filter* filter_ = nullptr;
   bool pushing_ = false;
 };
 

@@ -75,9 +75,8 @@ class Window::BodyWidget : public QWidget {
     for (const QUrl& u : md->urls()) {
       if (!u.isLocalFile()) continue;
       const QString path = u.toLocalFile();
-      const QString suffix = QFileInfo(path).suffix();
       for (const QString& t : w_->dropTypes_) {
-        if (t.isEmpty() || t == QLatin1String("*") || t.compare(suffix, Qt::CaseInsensitive) == 0) {
+        if (FileTypeAccepts(t, path)) {
           out.push_back(path);
           break;
         }
@@ -360,10 +359,7 @@ void Window::AcceptFileDrop(const QString& fileTypeName) {
   body_->setAcceptDrops(true);
 }
 
-void Window::AcceptFileDrop(const FileType& type) {
-  for (const QString& ext : type.Extensions()) dropTypes_.push_back(ext);
-  body_->setAcceptDrops(true);
-}
+void Window::AcceptFileDrop(const FileType& type) { AcceptFileDrop(type.Name()); }
 
 int Window::MouseX() const { return body_->mapFromGlobal(QCursor::pos()).x(); }
 int Window::MouseY() const { return body_->mapFromGlobal(QCursor::pos()).y(); }

@@ -81,6 +81,16 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   bool IsBuilt() const { return built_; }
   bool IsBuilding() const { return building_; }
 
+  // Creates a control object that belongs to this window from the start, so
+  // that its Constructor can read its window; the caller then runs the
+  // control's Constructor and adds it with AddControl.
+  template <class C>
+  C* New() {
+    C* c = new C();
+    c->window_ = this;
+    return c;
+  }
+
   // The control registry.
   void AddControl(const QString& name, Control* c);
   Ref<Control> ControlByName(const QString& name) const;
@@ -104,6 +114,7 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   // when the window closed.
   bool RequestClose(bool appQuitting = false);
   bool IsClosing() const { return closing_; }
+  bool IsClosed() const { return closed_; }
 
   // Runs a local event loop until the window is hidden or closed.
   void ShowModal();

@@ -297,15 +297,18 @@ TEST(BevelButtonRows, AChoiceSetsMenuValueBeforeActionAndSeparatorsCannotBeChose
 
   int pick = 3;
   int shown = 0;
+  Shared<MenuItem> lastBase;
   ResponderScope responder([&](const Shared<MenuItem>& base) {
     ++shown;
-    EXPECT_EQ(base->Count(), 4);
-    EXPECT_TRUE(base->Item(2)->IsSeparator());
+    lastBase = base;
     return base->Item(pick);
   });
   Mouse m;
   m.Click(f.bb->Widget(), QPoint(10, 10));
   EXPECT_EQ(shown, 1);
+  ASSERT_EQ(lastBase->Count(), 4);
+  EXPECT_TRUE(lastBase->Item(2)->IsSeparator());
+  EXPECT_EQ(lastBase->Item(3)->Text.get(), "ドラムセット");
   EXPECT_EQ(f.log, std::vector<QString>{"action value=0 menu=3"});
 
   pick = 2;  // the separator
@@ -393,8 +396,9 @@ TEST(CanvasMouse, ATakenPressGetsDragAndUpAlsoOutsideAndAnUntakenOneNothing) {
   m.Press(v, QPoint(10, 20));
   m.Move(v, QPoint(30, 40));
   m.Move(v, QPoint(250, 150));  // outside the canvas
+  m.Move(v, QPoint(260, -5));
   m.Release(v, QPoint(260, -5));
-  const std::vector<QString> expected{"down 10,20", "drag 30,40", "drag 250,150", "up 260,-5"};
+  const std::vector<QString> expected{"down 10,20", "drag 30,40", "drag 250,150", "drag 260,-5", "up 260,-5"};
   EXPECT_EQ(f.log, expected);
 }
 

@@ -71,7 +71,9 @@ void CheckAssignments() {
     EXPECT_EQ(c->SliderWidget()->value(), s.expect);
     if (s.raises) ++expected;
     ASSERT_EQ(n.seen.size(), expected) << "assigning " << s.assign;
-    if (s.raises) EXPECT_EQ(n.seen.back(), s.expect);  // the handler sees the clamped value
+    if (s.raises) {
+      EXPECT_EQ(n.seen.back(), s.expect);  // the handler sees the clamped value
+    }
   }
   // Narrowing the range moves the value into it and reports the change.
   c->Value = 10;
@@ -214,7 +216,7 @@ TEST(RangeControls, ClaimedClickKeepsTheControlFromActing) {
   m.Release(s->Widget(), QPoint(130, 8));
   EXPECT_EQ(s->Value.get(), 0);
   EXPECT_TRUE(n.seen.empty());
-  EXPECT_EQ(log, (std::vector<QString>{"down 120,8", "drag 125", "up 130"}));
+  EXPECT_EQ(log, (std::vector<QString>{"down 120,8", "drag 125", "drag 130", "up 130"}));
 
   claim = false;  // now the slider takes the press itself, and no MouseUp follows
   log.clear();

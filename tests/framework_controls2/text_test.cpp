@@ -172,3 +172,25 @@ TEST(TextArea, LinesReadBackWithCarriageReturns) {
   EXPECT_EQ(a->Text.get(), "");
   EXPECT_EQ(changes, 4);
 }
+
+TEST(TextArea, FocusEventsOfTwoAreas) {
+  TestWindow w;
+  TextArea* a[2] = {};
+  std::vector<QString> log;
+  w.make = [&](TestWindow* tw) {
+    for (int i = 0; i < 2; ++i) {
+      a[i] = tw->Add("EF", new TextArea, i);
+      a[i]->Left = 10;
+      a[i]->Top = 10 + 30 * i;
+      a[i]->Width = 200;
+      a[i]->Height = 18;
+      a[i]->OnGotFocus.Bind("EF_GotFocus", [&](Control* c) { log.push_back("got " + c->DisplayName()); });
+      a[i]->OnLostFocus.Bind("EF_LostFocus", [&](Control* c) { log.push_back("lost " + c->DisplayName()); });
+    }
+  };
+  c2test::BuildAndShow(w);
+  QApplication::setActiveWindow(&w);
+  a[0]->SetFocus();
+  a[1]->SetFocus();
+  EXPECT_EQ(log, (std::vector<QString>{"got EF(0)", "lost EF(0)", "got EF(1)"}));
+}

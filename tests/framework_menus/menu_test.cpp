@@ -16,6 +16,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Menu.h"
+#include "framework/Window.h"
 
 using fw::ApplicationMenuItem;
 using fw::MakeShared;
@@ -508,15 +509,24 @@ TEST_F(ViewFixture, ShortcutsOfOtherWindowsAndClaimedKeysAreLeftAlone) {
   QWidget other;
   SendKey(&other, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(saves, 0);
-  // The text field claims Ctrl+C for its own copy; Ctrl+S is the menu's.
+  // Without a focused text field, Ctrl+C is the menu's copy.
+  SendKey(win.get(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(copies, 1);
+  // The focused text field claims Ctrl+C for its own copy; Ctrl+S stays the
+  // menu's.
   win->show();
   win->activateWindow();
   edit->setFocus();
   QApplication::processEvents();
   SendKey(edit, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(copies, 0);
+  EXPECT_EQ(copies, 1);
   SendKey(edit, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(saves, 1);
+  if (QApplication::focusWidget() == edit) {
+    // A key sent to the window is also left to the focused field.
+    SendKey(win.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copies, 1);
+  }
 }
 
 TEST_F(ViewFixture, QuitCommandOfTheApplicationMenu) {
@@ -533,7 +543,6 @@ TEST(MenuBarViewLifetime, DeletedHostsAndDeletedBarsAreSafe) {
   auto root = SampleBar();
   auto bar = std::make_unique<QMenuBar>();
   QStringList log;
-  auto host = std::make_unique<QObject>();
   struct ObjHost : QObject, fw::MenuHost {
     explicit ObjHost(QStringList* l) : log(l) {}
     bool RunMenuCommand(const Shared<MenuItem>& item) override { log->append(item->Name.get()); return true; }
@@ -631,4 +640,49 @@ TEST(ContextualMenu, QtMenuShowsSeparatorsChecksSubmenusAndDisabledEntries) {
   QAction* inner = acts[4]->menu()->actions()[0];
   EXPECT_EQ(map[inner].get(), base->Item(4)->Item(0).get());
   EXPECT_EQ(map[acts[2]].get(), base->Item(2).get());
+}
+
+// ---------------------------------------------------------------------------
+// With the framework's window
+
+namespace {
+class MenuWindow : public fw::Window {
+ public:
+  void AddMenuHandlers() override {
+    MenuHandlers().Add("FileSave", [this] { ++saves; return false; });
+    MenuHandlers().AddArray("EditBar", [this](int32_t i) { bars.push_back(i); return false; });
+  }
+  void Event_EnableMenuItems() override {
+    ++enables;
+    if (changed) MenuBar.get()->FindByName("FileSetup")->Enabled = true;
+  }
+  int saves = 0, enables = 0;
+  bool changed = false;
+  std::vector<int> bars;
+};
+}  // namespace
+
+TEST(MenuWindowIntegration, WindowMenuBarShortcutsAndEnabling) {
+  MenuWindow w;
+  w.Visible = false;
+  w.MenuBar = SampleBar();
+  w.Build();
+  fw::MenuBarView* view = w.MenuView();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(w.QtMenuBar()->actions().size(), 4);
+
+  QKeyEvent save(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+  QApplication::sendEvent(&w, &save);
+  EXPECT_EQ(w.saves, 1);
+  EXPECT_EQ(w.enables, 1);
+  QKeyEvent copyBar(QEvent::KeyPress, Qt::Key_C, Qt::AltModifier, "c");
+  QApplication::sendEvent(&w, &copyBar);
+  EXPECT_EQ(w.bars, (std::vector<int>{1}));
+
+  auto setup = w.MenuBar.get()->FindByName("FileSetup");
+  emit view->MenuFor(w.MenuBar.get()->FindByName("fileMenu"))->aboutToShow();
+  EXPECT_FALSE(view->ActionFor(setup)->isEnabled());
+  w.changed = true;
+  emit view->MenuFor(w.MenuBar.get()->FindByName("fileMenu"))->aboutToShow();
+  EXPECT_TRUE(view->ActionFor(setup)->isEnabled());
 }
