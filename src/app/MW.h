@@ -409,11 +409,17 @@ class MW_MW : public fw::Window {
 
   // ---- Additions of the layout (helpers of the creation steps)
   // [layout-I]
+  // The window's own design record, applied by Layout.
+  QByteArray WindowDesignRecord() const;
   // [layout-II]
   // [control-sets]
   // ---- Additions of the shell
   // [menus]
   // [events]
+  // Opens a score file of the Mac type "TEXT" into the staff (OpenFile1); a
+  // file of another type is ignored, one that cannot be read is ignored
+  // with a line on stderr. True when the score was handed on.
+  bool OpenScoreItem(const fw::Shared<fw::FolderItem>& item);
 };
 
 // The main window, created on first use; while it is being built (and while

@@ -94,7 +94,10 @@ class ListBox::ViewWidget : public QAbstractScrollArea {
     if (!key.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
       const bool taken = Dispatch(lb_->HandlerNameFor(lb_->OnKeyDown.HandlerName(), "KeyDown"),
                                   [&] { return lb_->Event_KeyDown(key); }, false);
-      if (taken) return;
+      if (taken) {
+        e->accept();
+        return;
+      }
     }
     const int n = lb_->ListCount();
     if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && n > 0) {
@@ -104,7 +107,11 @@ class ListBox::ViewWidget : public QAbstractScrollArea {
       lb_->UserSelect(next, e->modifiers() & Qt::ShiftModifier);
       return;
     }
+    // Other keys stay with the focused list too, as with the text controls;
+    // shortcuts and Tab go on.
     QAbstractScrollArea::keyPressEvent(e);
+    const bool shortcut = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
+    if (!shortcut && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) e->accept();
   }
 
   void focusInEvent(QFocusEvent* e) override {

@@ -24,7 +24,9 @@
 // row further than the platform's drag distance with EnableDrag true raises
 // DragRow(item, row), and a true result starts the drag of the row's text.
 // Files dropped on the list of a type accepted by AcceptFileDrop raise
-// DropObject.
+// DropObject. KeyDown(key) comes before the arrow keys move the selection
+// (true takes the key); keys the focused list does not use stay with it and
+// do not reach the window's KeyDown.
 //
 // Drawing. Rows are DefaultRowHeight pixels high, or follow the font when it
 // is -1 or 0. Scrolling moves by whole rows (ScrollPosition is the top row).

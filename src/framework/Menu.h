@@ -305,10 +305,10 @@ class MenuBarView : public QObject {
 // set; nullptr restores it.
 void SetPopupMenuResponder(std::function<Shared<MenuItem>(const Shared<MenuItem>& base)> responder);
 
-// Shows a menu built from base's children in a QMenu: separators, submenus,
-// check marks, disabled and hidden entries, shortcut captions. The map
-// tells which entry each action stands for. (Used by PopupMenu and by
-// controls that show a drop-down menu.)
+// Builds a QMenu from base's children: separators, submenus, check marks,
+// disabled and hidden entries, shortcut captions. The map tells which entry
+// each action stands for. (Used by the contextual menus and by controls
+// that show a drop-down menu.)
 QMenu* BuildQMenu(const Shared<MenuItem>& base, std::map<QAction*, Shared<MenuItem>>* actions,
                   QWidget* parent = nullptr);
 

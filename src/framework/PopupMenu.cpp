@@ -12,6 +12,7 @@ namespace fw {
 PopupMenu::PopupMenu() {
   combo_ = new QComboBox;
   combo_->setEditable(false);
+  combo_->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it was
   QObject::connect(combo_, &QComboBox::activated, this, [this](int row) { UserChose(row); });
   SetWidget(combo_);
   ApplyFont();

@@ -9,6 +9,8 @@
 // the choice as it was (no Change). While the window applies its design
 // records the index is taken as given and checked once the window is built.
 //
+// A click leaves the keyboard focus where it was (Tab reaches the popup).
+//
 // InitialValue holds the rows as one text, separated by carriage returns
 // (LF and CR LF are taken too; an empty last line adds no row). Assigning it
 // replaces all rows and chooses none until ListIndex is assigned.

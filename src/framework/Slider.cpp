@@ -139,6 +139,7 @@ void RangeControl::UpdateGeometry() {
 
 Slider::Slider() {
   auto* s = new QSlider(Qt::Horizontal);
+  s->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it was
   SetSliderWidget(s);
   ApplyTicks();
 }

@@ -19,6 +19,9 @@
 // it is released. LineStep is the arrow-key (and scroll-arrow) step,
 // PageStep the step of a click in the track.
 //
+// A click on a slider leaves the keyboard focus where it was (Tab reaches
+// it); a scroll bar takes the focus on a click only with AcceptFocus.
+//
 // MouseDown(x, y) comes before the control sees the press; a handler that
 // returns true claims the click: the control does not act on it, and the
 // drag and the release go to MouseDrag and MouseUp. MouseMove reports moves

@@ -38,6 +38,12 @@ class TextArea::Editor_ : public QPlainTextEdit {
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     textCursor().insertText(t);
   }
+  // A key the area does not use stays with it (see TextField.cpp).
+  void keyPressEvent(QKeyEvent* e) override {
+    QPlainTextEdit::keyPressEvent(e);
+    const bool shortcut = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
+    if (!shortcut && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) e->accept();
+  }
 
  private:
   TextArea* a_;
@@ -57,9 +63,12 @@ class TextArea::Filter : public QObject {
         if (key == QString(QChar(9)) && !a_->AcceptTabs.get()) return false;  // focus moves on
         const bool rejected = Dispatch(a_->HandlerNameFor(a_->OnKeyDown.HandlerName(), "KeyDown"),
                                        [&] { return a_->Event_KeyDown(key); }, false);
-        if (rejected) return true;
         const bool lineBreak = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-        return lineBreak && !a_->Multiline.get();
+        if (rejected || (lineBreak && !a_->Multiline.get())) {
+          ke->accept();
+          return true;
+        }
+        return false;
       }
       case QEvent::FocusIn:
         Dispatch(a_->HandlerNameFor(a_->OnGotFocus.HandlerName(), "GotFocus"), [&] { a_->Event_GotFocus(); });

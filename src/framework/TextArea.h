@@ -11,7 +11,8 @@
 //
 // With Multiline false the area holds one line: Return and Enter insert
 // nothing (KeyDown still sees them), and pasted line breaks become blanks.
-// Selection offsets count characters, a line break as one.
+// Selection offsets count characters, a line break as one. Keys stay with
+// the focused area as with a text field.
 #pragma once
 
 #include <QPlainTextEdit>

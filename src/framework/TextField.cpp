@@ -10,6 +10,26 @@
 
 namespace fw {
 
+namespace {
+
+// A key the field does not use stays with it: the window's KeyDown is for
+// keys typed while no control has the focus. Tab (focus) and keys with Ctrl,
+// Meta or Alt (shortcuts) go on as usual.
+bool KeepsKey(const QKeyEvent* e) {
+  if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
+  return e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;
+}
+
+class FieldEdit : public QLineEdit {
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    QLineEdit::keyPressEvent(e);
+    if (KeepsKey(e)) e->accept();
+  }
+};
+
+}  // namespace
+
 // Keys and focus of the field's widget.
 class TextField::Filter : public QObject {
  public:
@@ -23,8 +43,10 @@ class TextField::Filter : public QObject {
         const QString key = KeyText(ke);
         if (key.isEmpty()) return false;
         if (key == QString(QChar(9)) && !f_->AcceptTabs.get()) return false;  // focus moves on
-        return Dispatch(f_->HandlerNameFor(f_->OnKeyDown.HandlerName(), "KeyDown"),
-                        [&] { return f_->Event_KeyDown(key); }, false);
+        const bool rejected = Dispatch(f_->HandlerNameFor(f_->OnKeyDown.HandlerName(), "KeyDown"),
+                                       [&] { return f_->Event_KeyDown(key); }, false);
+        if (rejected) ke->accept();
+        return rejected;
       }
       case QEvent::FocusIn:
         Dispatch(f_->HandlerNameFor(f_->OnGotFocus.HandlerName(), "GotFocus"), [&] { f_->Event_GotFocus(); });
@@ -43,7 +65,7 @@ class TextField::Filter : public QObject {
 };
 
 TextField::TextField() {
-  edit_ = new QLineEdit;
+  edit_ = new FieldEdit;
   filter_ = new Filter(this);
   edit_->installEventFilter(filter_);
   QObject::connect(edit_, &QLineEdit::textChanged, this, [this](const QString& t) { WidgetTextChanged(t); });

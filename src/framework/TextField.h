@@ -10,7 +10,11 @@
 // returns true discards the key. The key is the typed character or the
 // framework's control character of a special key (see KeyText.h). Keys typed
 // with Ctrl or Meta held are the edit shortcuts (copy, paste, select all):
-// they go to the field without a KeyDown, as menu shortcuts would.
+// they go to the field without a KeyDown, as menu shortcuts would. Keys
+// the focused field does not use (Return, Escape, arrows) stay with it: the
+// window's KeyDown is for keys typed while no control has the focus, so
+// they do not reach the window (nor a default button); Tab and shortcuts go
+// on as usual.
 //
 // SelStart, SelLength and SelText follow the field's selection (the
 // insertion point when nothing is selected). Assigning SelStart moves the

@@ -46,10 +46,18 @@ class Window::BodyWidget : public QWidget {
     const QPoint pt = e->position().toPoint();
     claimed_ = Dispatch(w_->HandlerPrefix() + QStringLiteral(".MouseDown"),
                         [&] { return w_->Event_MouseDown(pt.x(), pt.y()); }, false);
+    dragging_ = !claimed_ && w_->movableByBackground_;
+    dragOrigin_ = pt;
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     const QPoint pt = e->position().toPoint();
     if (e->buttons() & Qt::LeftButton) {
+      if (dragging_) {
+        // The body moves with the window, so the offset from the press is
+        // the pointer's movement since the last event.
+        w_->move(w_->pos() + (pt - dragOrigin_));
+        return;
+      }
       if (claimed_)
         Dispatch(w_->HandlerPrefix() + QStringLiteral(".MouseDrag"), [&] { w_->Event_MouseDrag(pt.x(), pt.y()); });
     } else {
@@ -62,6 +70,7 @@ class Window::BodyWidget : public QWidget {
     if (claimed_)
       Dispatch(w_->HandlerPrefix() + QStringLiteral(".MouseUp"), [&] { w_->Event_MouseUp(pt.x(), pt.y()); });
     claimed_ = false;
+    dragging_ = false;
   }
   void enterEvent(QEnterEvent*) override {
     Dispatch(w_->HandlerPrefix() + QStringLiteral(".MouseEnter"), [&] { w_->Event_MouseEnter(); });
@@ -101,6 +110,8 @@ class Window::BodyWidget : public QWidget {
  private:
   Window* w_;
   bool claimed_ = false;
+  bool dragging_ = false;
+  QPoint dragOrigin_;
 };
 
 Window::Window() : QWidget(nullptr) {
@@ -310,6 +321,20 @@ void Window::moveEvent(QMoveEvent* e) {
 
 void Window::BodyChanged() {
   if (body_) body_->update();
+}
+
+void Window::ApplyCursor() {
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  switch (MouseCursor.get()) {
+    case MouseCursorKind::Arrow: shape = Qt::ArrowCursor; break;
+    case MouseCursorKind::Finger: shape = Qt::PointingHandCursor; break;
+    case MouseCursorKind::Hand: shape = Qt::OpenHandCursor; break;
+    case MouseCursorKind::IBeam: shape = Qt::IBeamCursor; break;
+    case MouseCursorKind::Cross: shape = Qt::CrossCursor; break;
+    case MouseCursorKind::Wait: shape = Qt::WaitCursor; break;
+    case MouseCursorKind::Busy: shape = Qt::BusyCursor; break;
+  }
+  setCursor(QCursor(shape));
 }
 
 void Window::Refresh(bool) {

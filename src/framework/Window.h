@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/Event.h"
 #include "framework/Graphics.h"
@@ -73,6 +74,8 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
 
   Attribute<PictureRef> Backdrop{PictureRef(), [this](const PictureRef&) { BodyChanged(); }};
   Attribute<Shared<MenuItem>> MenuBar{Shared<MenuItem>(), [this](const Shared<MenuItem>&) { ApplyMenuBar(); }};
+  // The pointer's look over the window.
+  Attribute<MouseCursorKind> MouseCursor{MouseCursorKind::Arrow, [this](const MouseCursorKind&) { ApplyCursor(); }};
 
   // Builds the window: Layout, CreateControls and AddMenuHandlers, then the
   // Open event of every control in creation order, then the window's own
@@ -123,6 +126,11 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   void AcceptFileDrop(const QString& fileTypeName);
   void AcceptFileDrop(const FileType& type);
   const std::vector<QString>& AcceptedDropTypes() const { return dropTypes_; }
+
+  // When set, a press on the body that Event_MouseDown does not claim
+  // drags the window until the release.
+  void SetMovableByBackground(bool on) { movableByBackground_ = on; }
+  bool MovableByBackground() const { return movableByBackground_; }
 
   // The pointer's position in body coordinates.
   int MouseX() const;
@@ -182,6 +190,7 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   void ApplyMenuBar();
   void ApplyPosition();
   void BodyChanged();
+  void ApplyCursor();
 
   BodyWidget* body_ = nullptr;
   QMenuBar* qtMenuBar_ = nullptr;
@@ -196,6 +205,7 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   bool closing_ = false;
   bool closed_ = false;
   bool positioning_ = false;
+  bool movableByBackground_ = false;
 };
 
 }  // namespace fw

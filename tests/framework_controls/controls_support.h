@@ -86,7 +86,9 @@ class Mouse {
     QApplication::processEvents();
   }
   Qt::MouseButtons buttons_;
-  int ts_ = 100000;
+  // One clock for all tests of the process: Qt pairs a press with the one
+  // before it into a double click when less time lies between them.
+  static inline int ts_ = 100000;
 };
 
 inline void SendKey(QWidget* target, int key, const QString& text = QString()) {

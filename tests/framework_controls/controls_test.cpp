@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 
 #include "controls_support.h"
 #include "framework/BevelButton.h"
@@ -560,6 +561,41 @@ TEST(CanvasKeys, KeyDownGetsTheKeyTextAndUnclaimedKeysGoOnToTheWindow) {
   Mouse m;
   m.Click(f.cv->Widget(), QPoint(3, 3));
   EXPECT_TRUE(f.cv->Widget()->hasFocus());
+}
+
+TEST(CanvasMouse, ACanvasThatClosesItselfInMouseDownIsSafe) {
+  // A note deleted by its second press: it closes inside its own MouseDown.
+  CanvasFixture f;
+  QPointer<Canvas> cv(f.cv);
+  QPointer<QWidget> view(f.cv->Widget());
+  QWidget* body = f.w.Body();
+  f.cv->OnMouseDown.Bind("ICV_MouseDown", [&](Control* c, int, int) {
+    c->Close();
+    return true;
+  });
+  Mouse m;
+  m.Press(view, QPoint(5, 5));
+  EXPECT_TRUE(f.w.ControlByName("MCV").IsNil());  // left the window at once
+  EXPECT_TRUE(view.isNull() || !view->isVisible());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(cv.isNull());
+  EXPECT_TRUE(view.isNull());
+  m.Move(body, QPoint(110, 70));
+  m.Release(body, QPoint(110, 70));
+  EXPECT_TRUE(f.log.empty());
+}
+
+TEST(CanvasMouse, ASecondQuickPressRaisesMouseDownAndDoubleClick) {
+  CanvasFixture f;
+  std::vector<QString> log;
+  f.cv->OnDoubleClick.Bind("LB_DoubleClick", [&](Control*, int x, int y) {
+    f.log.push_back(QString("double %1,%2").arg(x).arg(y));
+  });
+  Mouse m;
+  m.DoubleClick(f.cv->Widget(), QPoint(4, 9));
+  const std::vector<QString> expected{"down 4,9", "down 4,9", "double 4,9"};
+
+  EXPECT_EQ(f.log, expected);
 }
 
 // A subclass handles its own events by overriding the hooks.

@@ -53,7 +53,7 @@ TEST(DesignTypes, EveryKindDeclaresItsRecordEntries) {
         {"ShowDropIndicator", T::Boolean}, {"Hierarchical", T::Boolean}, {"EnableDrag", T::Boolean},
         {"EnableDragReorder", T::Boolean}, {"RequiresSelection", T::Boolean},
         {"ColumnsResizable", T::Boolean}, {"TextSize", T::Single}}},
-      {"PopupMenu", [] { return std::make_unique<class fw::PopupMenu>(); },
+      {"PopupMenu", [] { return std::make_unique<PopupMenu>(); },
        {{"InitialValue", T::String}, {"ListIndex", T::Int32}, {"TextFont", T::String}, {"TextSize", T::Single}}},
       {"NotePlayer", [] { return std::make_unique<NotePlayer>(); },
        {{"Instrument", T::Int32}, {"PanelIndex", T::Int32}, {"TabPanelIndex", T::Int32}, {"_mIndex", T::Int32},

@@ -149,6 +149,8 @@ TEST(ListBox, ClicksSelectAndDoubleClickFollows) {
   c2test::SendKey(lb->Widget(), Qt::Key_Down);
   c2test::SendKey(lb->Widget(), Qt::Key_Down);
   EXPECT_EQ(lb->ListIndex.get(), 1);
+  c2test::SendKey(lb->Widget(), Qt::Key_Escape);
+  EXPECT_TRUE(w.keys.empty());
 }
 
 TEST(ListBox, ClaimedClickAndRowDrag) {

@@ -11,7 +11,7 @@
 
 using namespace fw;
 using c2test::TestWindow;
-using Popup = class fw::PopupMenu;
+using Popup = fw::PopupMenu;
 
 namespace {
 

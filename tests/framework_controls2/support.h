@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <vector>
 #include <ostream>
 
 #include "framework/Guard.h"
@@ -27,8 +28,13 @@ namespace c2test {
 class TestWindow : public fw::Window {
  public:
   std::function<void(TestWindow*)> make;
+  std::vector<QString> keys;  // the window's own KeyDown events
   void CreateControls() override {
     if (make) make(this);
+  }
+  bool Event_KeyDown(const QString& key) override {
+    keys.push_back(key);
+    return false;
   }
   template <class C>
   C* Add(const QString& name, C* c, int32_t index = fw::kNoIndex) {

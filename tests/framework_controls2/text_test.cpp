@@ -61,6 +61,9 @@ TEST(TextField, KeyDownTrueDiscardsTheKey) {
   EXPECT_EQ(f->Text.get(), "C#m");
   EXPECT_EQ(keys, (std::vector<QString>{"C", "m", "c", "7", QString(QChar(8)), QString(QChar(28)),
                                         QString(QChar(30)), "#"}));
+  c2test::SendKey(f->Widget(), Qt::Key_Escape);
+  // Keys typed into the focused field never reach the window's KeyDown.
+  EXPECT_TRUE(w.keys.empty());
   // Edit shortcuts go to the field without a KeyDown.
   keys.clear();
   c2test::SendKey(f->Widget(), Qt::Key_A, "\x01", Qt::ControlModifier);
@@ -84,6 +87,12 @@ TEST(TextField, TextChangeOnRealChangesByCodeAndOnTyping) {
   f->LineEdit()->insert("ab");  // the user pastes
   EXPECT_EQ(f->Text.get(), "ab");
   EXPECT_EQ(changes, 3);
+  // Keys the field does not use stay with it: the window's KeyDown is for
+  // keys typed while no control has the focus.
+  c2test::SendKey(f->Widget(), Qt::Key_Escape);
+  c2test::SendKey(f->Widget(), Qt::Key_Up);
+  c2test::SendKey(f->Widget(), Qt::Key_Return, "\r");
+  EXPECT_TRUE(w.keys.empty());
   f->Visible = false;
   f->Text = "x";
   EXPECT_EQ(changes, 4);
@@ -143,6 +152,7 @@ TEST(TextArea, OneLineAreaTakesNoLineBreaks) {
   EXPECT_EQ(a->Text.get(), "Op 1");
   EXPECT_EQ(changes, 4);
   EXPECT_EQ(keys.back(), QString(QChar(13)));  // KeyDown still saw it
+  EXPECT_TRUE(w.keys.empty());
   QApplication::clipboard()->setText("x\ny");
   a->Editor()->paste();
   EXPECT_EQ(a->Text.get(), "Op 1x y");

@@ -1,0 +1,29 @@
+// The calculations behind the main window's own events, kept apart from the
+// window so that they can be checked without one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The hardware key codes of the five computer-keyboard piano keys whose
+// place differs between the layouts, by keyboardFlag: 0 the JIS layout,
+// any other value the US layout.
+std::array<int32_t, 5> KeyTableFor(int32_t keyboardFlag);
+
+// Two presses on the window body count as a double-click when the second
+// comes less than 25 ticks after the first. Tick counts are 32-bit and the
+// difference is taken modulo 2^32, so a count that wrapped still works.
+constexpr int32_t kBodyDoubleClickTicks = 25;
+bool IsBodyDoubleClick(int32_t nowTicks, int32_t lastTicks);
+
+// The body style after a press on the body-style button: (style + 1) mod
+// 11 with the sign of the dividend, as C++'s % gives it, so that a
+// negative style climbs by one per press up to 0 and a style above 10
+// falls back into 0..10.
+constexpr int32_t NextBodyStyle(int32_t style) { return int32_t((int64_t(style) + 1) % 11); }
+
+// The answer of the unsaved-score prompt, by the pressed button (0 the
+// action button "保存", 1 the alternate "保存しない", 2 cancel, anything else
+// no answer), and whether the score is still unsaved after the save that
+// the action button ran: true keeps the window open.
+bool KeepOpenAfterClosePrompt(int button, bool stillUnsavedAfterSave);

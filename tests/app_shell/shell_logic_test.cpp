@@ -1,0 +1,166 @@
+// The shell's calculations and the native window services, without the
+// main window.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "app/NativeWindow.h"
+#include "app/WindowEvents.h"
+#include "framework/Clock.h"
+#include "framework/Window.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(KeyTable, ByLayout) {
+  EXPECT_EQ(KeyTableFor(0), (std::array<int32_t, 5>{53, 36, 59, 94, 56}));
+  for (int32_t flag : {1, 2, -1})
+    EXPECT_EQ(KeyTableFor(flag), (std::array<int32_t, 5>{50, 42, 57, 56, 94})) << flag;
+}
+
+TEST(BodyDoubleClick, ThresholdIs25Ticks) {
+  EXPECT_TRUE(IsBodyDoubleClick(1000 + 24, 1000));
+  EXPECT_FALSE(IsBodyDoubleClick(1000 + 25, 1000));
+  EXPECT_TRUE(IsBodyDoubleClick(1000, 1000));
+  // The first press after start: tCT is still 0.
+  EXPECT_FALSE(IsBodyDoubleClick(60, 0));
+  // A tick count that wrapped between the presses.
+  EXPECT_TRUE(IsBodyDoubleClick(INT32_MIN + 5, INT32_MAX - 10));
+  EXPECT_FALSE(IsBodyDoubleClick(INT32_MIN + 30, INT32_MAX));
+}
+
+TEST(BodyStyle, StepsThroughElevenStyles) {
+  EXPECT_EQ(NextBodyStyle(0), 1);
+  EXPECT_EQ(NextBodyStyle(9), 10);
+  EXPECT_EQ(NextBodyStyle(10), 0);
+  for (int32_t start = 0; start <= 10; ++start) {
+    int32_t s = start;
+    for (int i = 0; i < 11; ++i) s = NextBodyStyle(s);
+    EXPECT_EQ(s, start);
+  }
+}
+
+TEST(BodyStyle, OutOfRangeValuesAsTheRemainderGivesThem) {
+  // A negative style climbs by one per press (the remainder keeps the sign).
+  std::vector<int32_t> seen;
+  int32_t s = -3;
+  for (int i = 0; i < 4; ++i) seen.push_back(s = NextBodyStyle(s));
+  EXPECT_EQ(seen, (std::vector<int32_t>{-2, -1, 0, 1}));
+  EXPECT_EQ(NextBodyStyle(-12), 0);  // -11 % 11
+  EXPECT_EQ(NextBodyStyle(-13), -1);
+  // Above 10 it falls back into 0..10 at once.
+  EXPECT_EQ(NextBodyStyle(11), 1);
+  EXPECT_EQ(NextBodyStyle(25), 4);
+  EXPECT_EQ(NextBodyStyle(INT32_MAX), int32_t((int64_t(INT32_MAX) + 1) % 11));
+}
+
+TEST(ClosePrompt, Outcomes) {
+  struct Case {
+    int button;
+    bool unsaved;
+    bool keepOpen;
+  } cases[] = {
+      {0, false, false},  // saved: the close goes on
+      {0, true, true},    // save cancelled or failed: stay open
+      {1, true, false},   // do not save
+      {2, true, true},    // cancel
+      {2, false, true},
+      {-1, true, false},  // no answer
+      {7, true, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KeepOpenAfterClosePrompt(c.button, c.unsaved), c.keepOpen) << c.button << " " << c.unsaved;
+}
+
+class ManualClockTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fw::SetClock(&clock_); }
+  void TearDown() override { fw::SetClock(nullptr); }
+  fw::ManualClock clock_;
+};
+
+TEST_F(ManualClockTest, DelaySecondsWaitsForItsTicks) {
+  for (int32_t seconds : {5, 6}) {
+    const int64_t start = fw::Ticks();
+    // One tick per pass of the event loop.
+    QTimer step;
+    step.setInterval(0);
+    int64_t lastSeen = start;
+    QObject::connect(&step, &QTimer::timeout, [&] {
+      lastSeen = fw::Ticks();
+      clock_.AdvanceTicks(1);
+    });
+    step.start();
+    DelaySeconds(seconds);
+    step.stop();
+    const int64_t end = fw::Ticks();
+    EXPECT_GE(end - start, seconds * 60) << seconds;
+    // It returned at the first reading past the limit, not much later.
+    EXPECT_LE(end - start, seconds * 60 + 2) << seconds;
+    EXPECT_LT(lastSeen - start, seconds * 60) << seconds;
+  }
+}
+
+TEST_F(ManualClockTest, DelaySecondsEndsWhenTheClockJumps) {
+  const int64_t start = fw::Ticks();
+  QTimer::singleShot(5, [&] { clock_.AdvanceTicks(1000); });
+  DelaySeconds(5);
+  EXPECT_GE(fw::Ticks() - start, 300);
+}
+
+TEST_F(ManualClockTest, DelaySecondsOfZeroOrLessReturnsWithoutYielding) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  DelaySeconds(0);
+  DelaySeconds(-4);
+  EXPECT_FALSE(ran);  // no event was let through
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ran);
+}
+
+TEST(NativeWindow, ClearBackgroundAndAlpha) {
+  fw::Window w;
+  w.HasBackColor = true;
+  w.BackColor = fw::RGB(0, 0, 0);
+  EXPECT_TRUE(WindowIsOpaque(NativeHandleOf(&w)));
+  SetWindowClearBackground(NativeHandleOf(&w));
+  SetWindowAlpha(NativeHandleOf(&w), 1.0f);
+  EXPECT_FALSE(WindowIsOpaque(NativeHandleOf(&w)));
+  EXPECT_TRUE(w.testAttribute(Qt::WA_TranslucentBackground));
+  EXPECT_EQ(w.BackColor.get(), fw::RGB(255, 255, 255, 255));  // white, fully clear
+  EXPECT_EQ(w.BackColor.get().ToQColor().alpha(), 0);
+  EXPECT_DOUBLE_EQ(w.windowOpacity(), 1.0);
+  SetWindowAlpha(NativeHandleOf(&w), 0.5f);
+  EXPECT_NEAR(w.windowOpacity(), 0.5, 0.01);
+}
+
+TEST(NativeWindow, NilHandleDoesNothing) {
+  SetWindowClearBackground(nullptr);
+  SetWindowAlpha(nullptr, 0.3f);
+  SetMovableByWindowBackground(nullptr);
+  EXPECT_FALSE(WindowIsOpaque(nullptr));
+}
+
+TEST(NativeWindow, MovableByBackground) {
+  fw::Window w;
+  EXPECT_FALSE(w.MovableByBackground());
+  SetMovableByWindowBackground(NativeHandleOf(&w));
+  EXPECT_TRUE(w.MovableByBackground());
+}
+
+TEST(NativeWindow, CocoaClassKnowsNoName) {
+  EXPECT_EQ(CocoaClass(QStringLiteral("NSColor")), nullptr);
+  EXPECT_EQ(CocoaClass(QStringLiteral("NoSuchClass")), nullptr);
+  EXPECT_EQ(CocoaClass(QString()), nullptr);
+}
+
+TEST(NativeWindow, PageSetupStringStartsEmpty) {
+  EXPECT_TRUE(PageSetupString().isEmpty());
+  PageSetupString() = QStringLiteral("x");
+  EXPECT_EQ(PageSetupString(), QStringLiteral("x"));
+  PageSetupString().clear();
+}
+
+}  // namespace
