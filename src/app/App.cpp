@@ -1,48 +1,41 @@
 #include "app/App.h"
 
-#include "app/Pictures.h"
+#include <cstdio>
+
+#include "app/FileTypes.h"
+#include "app/MW.h"
+#include "app/Menus.h"
 #include "framework/Framework.h"
-
-namespace {
-
-// The main window until the window class takes its place.
-class BodyWindow : public fw::Window {
- public:
-  void Layout() override {
-    Backdrop = PicturePianoBack0();
-    Width = 1580;
-    Height = 670;
-    Frame = 5;
-    Title = QStringLiteral("Chordwell");
-  }
-  bool Event_MouseDown(int x, int y) override {
-    xx_ = x;
-    yy_ = y;
-    return true;
-  }
-  void Event_MouseDrag(int x, int y) override {
-    Left = Left + (x - xx_);
-    Top = Top + (y - yy_);
-  }
-
- private:
-  int xx_ = 0, yy_ = 0;
-};
-
-}  // namespace
 
 App::App() = default;
 
+void App::Constructor() {}
+
 void App::Event_Open() { MouseCursor = fw::MouseCursorKind::Finger; }
 
-void App::Event_OpenDocument(const fw::Shared<fw::FolderItem>&) {}
+void App::Event_OpenDocument(const fw::Shared<fw::FolderItem>& item) {
+  MW_MW& w = MW();
+  if (w.noteReading || w.playflag || w.repeatflag) return;
+  if (!item) return;
+  if (!fw::TextEquals(item->MacType(), QStringLiteral("TEXT"))) return;
+  // A document that cannot be read is ignored.
+  auto stream = item->OpenAsTextFile();
+  if (!stream) {
+    std::fprintf(stderr, "chordwell: cannot read %s\n", item->NativePath().toUtf8().constData());
+    return;
+  }
+  const QString text = stream->ReadAll();
+  w.OpenFile1(text);
+}
 
 int RunChordwell(int argc, char** argv) {
   return fw::RunApplication(argc, argv, [] {
+    BuildFileTypeSet();
     auto* app = new App;
-    auto* w = new BodyWindow;
-    app->SetMainWindow(w);
-    w->Build();
+    app->Constructor();
+    app->MenuBar = MenuBarInstance();
+    // The framework opens the default window: the main window.
+    MW();
     return app;
   });
 }

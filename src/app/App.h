@@ -6,6 +6,8 @@
 class App : public fw::Application {
  public:
   App();
+  // Does nothing: the application object has no state of its own.
+  void Constructor();
   void Event_Open() override;
   void Event_OpenDocument(const fw::Shared<fw::FolderItem>& item) override;
 };

@@ -1,9 +1,8 @@
 // The chord panel: root and type buttons, the accompaniment-pattern canvas,
 // the chord entry buttons, the progression field and the register switch.
 //
-// Until the chord voicing, sounding and score writing are built, the panel
-// keeps its choices and its display labels but voices, sounds and writes
-// nothing, and a chord type keeps the note names of the major chords.
+// Until the chord tables are built, every chord type shows the note names
+// of the major chords.
 #include "app/MW.h"
 #include "app/Pictures.h"
 
@@ -55,11 +54,13 @@ void MW_MW::CKBB_Action(fw::BevelButton* c) {
   CKBB(index)->Value = true;
   preKNBB = index;
   if (index >= 0 && index < 17) preNNBB = kRootNotes[index];
+  CordChange(preCNBB, preNNBB);
   CST(0)->Text = fw::NthField(QString::fromLatin1(kRootNames), QStringLiteral(","), index + 1);
   CST(3)->Text = fw::NthField(CordString, QStringLiteral(","), index + 1);
+  CordOn();
 }
 
-void MW_MW::CKBB_MouseExit(fw::BevelButton* c) {}
+void MW_MW::CKBB_MouseExit(fw::BevelButton* c) { CordOff(); }
 
 void MW_MW::CTBB_Open(fw::BevelButton* c) {
   keySF = 1;
@@ -72,13 +73,15 @@ void MW_MW::CTBB_Action(fw::BevelButton* c) {
   CTBB(preCNBB)->Value = false;
   CTBB(index)->Value = true;
   preCNBB = index;
+  CordChange(index, preNNBB);
   keySF = FlatType(index) ? -1 : 1;
   CST(1)->Text = fw::NthField(QString::fromLatin1(kTypeQuality), QStringLiteral(","), index + 1);
   CST(2)->Text = fw::NthField(QString::fromLatin1(kTypeTension), QStringLiteral(","), index + 1);
   CST(3)->Text = fw::NthField(CordString, QStringLiteral(","), preKNBB + 1);
+  CordOn();
 }
 
-void MW_MW::CTBB_MouseExit(fw::BevelButton* c) {}
+void MW_MW::CTBB_MouseExit(fw::BevelButton* c) { CordOff(); }
 
 bool MW_MW::PatCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) { return false; }
 
@@ -118,10 +121,15 @@ bool MW_MW::PatCV_ContextualMenuAction(fw::Canvas* c, fw::Shared<fw::MenuItem> h
 
 void MW_MW::CIBB_Action(fw::BevelButton* c) {
   if (Busy(*this)) return;
+  InCord(cordPat);
+  noteChangedCheck();
 }
 
 void MW_MW::MCBB_Action(fw::BevelButton* c) {
   if (Busy(*this)) return;
+  ClearNotes();
+  ChangeCordToNote(EFC()->Text.get());
+  noteChangedCheck();
 }
 
 void MW_MW::EFC_GotFocus(fw::TextField* c) {}
@@ -140,7 +148,10 @@ void MW_MW::EFC_TextChange(fw::TextField* c) { NoteChanged = true; }
 
 void MW_MW::EFC_Open(fw::TextField* c) {}
 
-void MW_MW::RBC_Open(fw::RadioButton* c) { fP = 0; }
+void MW_MW::RBC_Open(fw::RadioButton* c) {
+  fP = 0;
+  CordChange(0, 60);
+}
 
 void MW_MW::RBC_Action(fw::RadioButton* c) {
   switch (c->Index.get()) {
@@ -149,6 +160,7 @@ void MW_MW::RBC_Action(fw::RadioButton* c) {
     case 2: fP = -1; break;  // low
     default: break;
   }
+  CordChange(preCNBB, preNNBB);
 }
 
 void MW_MW::RBC_MouseEnter(fw::RadioButton* c) { (void)c->Index.get(); }

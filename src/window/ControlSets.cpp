@@ -28,40 +28,7 @@ void JoinSet(fw::Control* c, const char* set) {
   w->AddControl(QString::fromLatin1(set), c);
 }
 
-const ControlSetTemplate kTemplates[] = {
-    {"DCanvas", 0},
-    {"ST", 17},
-    {"GB", 2},
-    {"RBT", 0},
-    {"ChangeBB", 0},
-    {"NBB", 0},
-    {"VBB", 0},
-    {"CKBB", 1},
-    {"CTBB", 1},
-    {"CST", 0},
-    {"RBN", 1},
-    {"RBC", 0},
-    {"ICV", 0},
-    {"SL", 1},
-    {"PlayCV", 0},
-    {"NP", 0},
-    {"MBB", 0},
-    {"EF", 1},
-    {"CordData", 1},
-    {"SystemCV", 0},
-    {"SLN", 0},
-    {"EFN", 0},
-    {"EFS", 0},
-    {"EFF", 2},
-    {"EFR", 0},
-};
-
 }  // namespace
-
-const ControlSetTemplate* ControlSetTemplates(int* count) {
-  if (count) *count = int(sizeof(kTemplates) / sizeof(kTemplates[0]));
-  return kTemplates;
-}
 
 void MW_DCanvas::Constructor(int32_t index) { Index = index; }
 

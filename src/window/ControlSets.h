@@ -172,11 +172,3 @@ class MW_EFR : public fw::TextField {
   void Constructor(int32_t index);
   void Constructor();
 };
-
-// The template of a set: the name and index of its first-created member.
-struct ControlSetTemplate {
-  const char* set;
-  int32_t templateIndex;
-};
-// The 25 sets in the order of their first member's creation.
-const ControlSetTemplate* ControlSetTemplates(int* count);

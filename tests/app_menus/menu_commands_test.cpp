@@ -156,7 +156,7 @@ TEST_F(MenuCommands, BusyFlagsSilenceTheGuardedCommands) {
   bool MW_MW::*flags[] = {&MW_MW::noteReading, &MW_MW::playflag, &MW_MW::repeatflag};
   for (bool MW_MW::*flag : flags) {
     w->noteReading = w->playflag = w->repeatflag = false;
-    w->*flag = true;
+    (*w).*flag = true;
     w->preCord = {3, 1};
     const auto mIndex = w->mIndex;
     const QString title = w->EF(0)->Text;

@@ -2,6 +2,8 @@
 // main window.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
@@ -148,6 +150,46 @@ TEST(NativeWindow, MovableByBackground) {
   EXPECT_FALSE(w.MovableByBackground());
   SetMovableByWindowBackground(NativeHandleOf(&w));
   EXPECT_TRUE(w.MovableByBackground());
+}
+
+// Presses and drags the body with the left button.
+void DragBody(fw::Window& w, QPoint from, QPoint to) {
+  QWidget* body = w.Body();
+  QMouseEvent press(QEvent::MouseButtonPress, from, body->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(body, &press);
+  QMouseEvent move(QEvent::MouseMove, to, body->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(body, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, body->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(body, &release);
+}
+
+TEST(NativeWindow, DragByBackgroundMovesTheWindow) {
+  fw::Window plain;
+  plain.move(100, 100);
+  DragBody(plain, {10, 10}, {15, 13});
+  EXPECT_EQ(plain.pos(), QPoint(100, 100));  // not movable: stays
+
+  fw::Window w;
+  w.move(100, 100);
+  SetMovableByWindowBackground(NativeHandleOf(&w));
+  DragBody(w, {10, 10}, {15, 13});
+  EXPECT_EQ(w.pos(), QPoint(105, 103));
+}
+
+// A window whose own mouse-down takes the press is not dragged by it.
+class ClaimingWindow : public fw::Window {
+ public:
+  bool Event_MouseDown(int, int) override { return true; }
+};
+
+TEST(NativeWindow, AClaimedPressDoesNotDrag) {
+  ClaimingWindow w;
+  w.move(100, 100);
+  SetMovableByWindowBackground(NativeHandleOf(&w));
+  DragBody(w, {10, 10}, {15, 13});
+  EXPECT_EQ(w.pos(), QPoint(100, 100));
 }
 
 TEST(NativeWindow, CocoaClassKnowsNoName) {

@@ -168,7 +168,9 @@ TEST_F(CreatedWindowTest, EachControlMatchesItsDesignInCreationOrder) {
     EXPECT_EQ(c->Name.get(), QLatin1String(e.name));
     EXPECT_EQ(c->Index.get(), e.index);
     EXPECT_TRUE(IsKind(c, e.kind)) << e.kind;
-    if (e.index != fw::kNoIndex) EXPECT_TRUE(IsSetClass(c, e.name)) << "member class of " << e.name;
+    if (e.index != fw::kNoIndex) {
+      EXPECT_TRUE(IsSetClass(c, e.name)) << "member class of " << e.name;
+    }
     // Found again under its own name and index.
     if (e.index == fw::kNoIndex) EXPECT_EQ(w_->ControlByName(e.name).get(), c);
     else EXPECT_EQ(w_->ControlByNameIndex(e.name, e.index).get(), c);
@@ -205,8 +207,12 @@ TEST_F(CreatedWindowTest, EachControlMatchesItsDesignInCreationOrder) {
     if (e.picture) {
       const fw::PictureRef want = PictureByFile(e.picture);
       ASSERT_FALSE(want.IsNil()) << e.picture;
-      if (auto* cv = dynamic_cast<fw::Canvas*>(c)) EXPECT_EQ(cv->Backdrop.get(), want);
-      if (auto* bb = dynamic_cast<fw::BevelButton*>(c)) EXPECT_EQ(bb->Icon.get(), want);
+      if (auto* cv = dynamic_cast<fw::Canvas*>(c)) {
+        EXPECT_EQ(cv->Backdrop.get(), want);
+      }
+      if (auto* bb = dynamic_cast<fw::BevelButton*>(c)) {
+        EXPECT_EQ(bb->Icon.get(), want);
+      }
     }
     EXPECT_EQ(BoundHandlers(c, U(e.events)), U(e.events));
   }
@@ -263,6 +269,66 @@ TEST_F(CreatedWindowTest, MonospacedFontNameHoldsTheMinusSign) {
     EXPECT_EQ(Str(*c, "TextFont"), QString::fromUtf8(utf8));
     EXPECT_EQ(Str(*c, "TextFont").at(5), QChar(0x2212));
   }
+}
+
+TEST_F(CreatedWindowTest, PaletteGeometryAndCaptionsMatchTheLayoutsEdges) {
+  auto right = [](fw::RectControl* c) { return c->Left.get() + c->Width.get() - 1; };
+  // Note values: one free pixel column between neighbours, 261 to 587.
+  EXPECT_EQ(w_->NBB(0)->Left.get(), 261);
+  EXPECT_EQ(right(w_->NBB(0)), 284);
+  EXPECT_EQ(w_->NBB(1)->Left.get(), 286);
+  EXPECT_EQ(right(w_->NBB(15)), 587);
+  EXPECT_EQ(right(w_->NBB(31)), 587);
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_EQ(w_->NBB(16 + k)->Left.get(), w_->NBB(k)->Left.get()) << k;
+    EXPECT_EQ(w_->NBB(16 + k)->Top.get(), 329);
+    if (k > 0) {
+      EXPECT_EQ(w_->NBB(k)->Left.get(), right(w_->NBB(k - 1)) + 2) << k;
+    }
+  }
+  EXPECT_EQ(w_->NBB(10)->Icon.get(), PicturenA());
+  EXPECT_EQ(w_->NBB(31)->Icon.get(), PicturerF());
+  EXPECT_TRUE(w_->NBB(5)->Underline.get());
+  // Dynamics: only "ppp/3" is 9 pixels.
+  EXPECT_EQ(w_->VBB(0)->TextSize.get(), 9.0f);
+  for (int i = 1; i < 9; ++i) EXPECT_EQ(w_->VBB(i)->TextSize.get(), 10.0f) << i;
+  EXPECT_EQ(w_->VBB(5)->Caption.get(), "mf/A");
+  // Roots: only C# has caption placement 0, only C takes the focus; the row
+  // runs from 168 to 497 (left plus width) and Db ends 2 pixels before D.
+  auto end = [](fw::RectControl* c) { return c->Left.get() + c->Width.get(); };
+  for (int i = 0; i < 17; ++i) {
+    EXPECT_EQ(w_->CKBB(i)->CaptionPlacement.get(), i == 1 ? 0 : 1) << i;
+    EXPECT_EQ(w_->CKBB(i)->AcceptFocus.get(), i == 0) << i;
+  }
+  EXPECT_EQ(w_->CKBB(0)->Left.get(), 168);
+  EXPECT_EQ(end(w_->CKBB(16)), 497);
+  EXPECT_EQ(w_->CKBB(3)->Left.get() - end(w_->CKBB(2)), 2);
+  EXPECT_EQ(w_->CKBB(2)->Left.get() - end(w_->CKBB(1)), 1);
+  EXPECT_FALSE(w_->CKBB(0)->Bold.get());
+  EXPECT_TRUE(w_->CKBB(3)->Bold.get());
+  // Types: the second row ends at 614; "Sus4" keeps its capital.
+  EXPECT_EQ(end(w_->CTBB(28)), 614);
+  EXPECT_EQ(end(w_->CTBB(16)), 613);
+  EXPECT_EQ(w_->CTBB(17)->Left.get(), w_->CTBB(3)->Left.get());
+  EXPECT_EQ(w_->CTBB(13)->Caption.get(), "Sus4");
+  // Status texts, character for character.
+  EXPECT_EQ(w_->ST(7)->Text.get().size(), 14);
+  EXPECT_EQ(w_->ST(13)->Text.get().size(), 12);
+  EXPECT_EQ(w_->ST(13)->Text.get().at(2), QChar(0x3000));
+  EXPECT_EQ(w_->ST(7)->Left.get(), w_->ST(13)->Left.get());
+  EXPECT_EQ(w_->ST(7)->Top.get(), w_->ST(13)->Top.get());
+  EXPECT_EQ(w_->ST(7)->Width.get(), w_->ST(13)->Width.get());
+  EXPECT_EQ(w_->ST(7)->Height.get(), w_->ST(13)->Height.get());
+  // Register buttons stand where the articulation buttons stand, 1 pixel
+  // further right for the lower two.
+  EXPECT_EQ(w_->RBC(0)->Left.get(), w_->RBN(0)->Left.get());
+  EXPECT_EQ(w_->RBC(1)->Left.get(), w_->RBN(1)->Left.get() + 1);
+  EXPECT_EQ(w_->RBC(2)->Top.get(), w_->RBN(2)->Top.get());
+  EXPECT_EQ(w_->EFC()->TextFont.get(), "System");
+  EXPECT_FALSE(w_->EFC()->Border.get());
+  EXPECT_EQ(w_->EFC()->BackColor.get(), fw::RGB(230, 230, 230));
+  EXPECT_EQ(w_->PatCV()->Backdrop.get(), PicturePT09());
+  EXPECT_TRUE(w_->ST(12)->Multiline.get());
 }
 
 TEST_F(CreatedWindowTest, MembersCreatedOutOfOrderAreFoundUnderTheirOwnIndex) {
@@ -536,7 +602,9 @@ TEST_F(BuiltWindowTest, PatternCanvasMenuOffersTheFortyOnePatterns) {
   EXPECT_EQ(w_->cordPat, 12);
   EXPECT_EQ(w_->mIndex[3], 12);
   EXPECT_TRUE(w_->patt(12)->Checked.get());
-  if (before != 12) EXPECT_FALSE(w_->patt(before)->Checked.get());
+  if (before != 12) {
+    EXPECT_FALSE(w_->patt(before)->Checked.get());
+  }
   EXPECT_EQ(cv->Backdrop.get(), PicturePT12());
   EXPECT_EQ(w_->ST(27)->Text.get(), "コードパターン12");
 }
