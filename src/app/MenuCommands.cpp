@@ -207,17 +207,6 @@ bool MW_MW::prefarance_Action() {
   return true;
 }
 
-bool MW_MW::Scales_Action(int32_t index) {
-  if (Busy(*this)) return false;
-  NPP()->Value = 0;
-  Scales(mIndex[0])->Checked = false;
-  Scales(index)->Checked = true;
-  mIndex[0] = index;
-  // Until the scale tables are built, the staff keeps its notes.
-  EF(0)->Text = Scales(index)->Text.get() + QStringLiteral("スケール");
-  return false;
-}
-
 bool MW_MW::patt_Action(int32_t index) {
   if (Busy(*this)) return false;
   pChange(index);

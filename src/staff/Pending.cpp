@@ -43,7 +43,6 @@ bool ConfirmDeleteAll() {
 
 QString MW_MW::MakeTavro() { return QString(); }
 void MW_MW::InScore(int32_t, int32_t) {}
-void MW_MW::MoveNotes(int32_t) {}
 void MW_MW::ChangeTavro(const QString&) {}
 QString MW_MW::NoteStr(int32_t) { return QString(); }
 void MW_MW::InScore1(int32_t, int32_t, const QString&, const QString&) {}
@@ -58,11 +57,6 @@ void MW_MW::ClearNotes() {
   while (auto n = ICV(1)) n->Close();
   preNote[0] = 136;
   preCord[0] = 0;
-}
-
-void MW_MW::ChangeKeyC() {
-  keyN = 0;
-  KCV()->Backdrop = PictureS0();
 }
 
 void MW_MW::ClearNotes2() {

@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -275,8 +274,6 @@ TEST_F(Window, FixtureCoversControls121To255) {
 
 TEST_F(Window, EveryControlAsItsCreationStepLeavesIt) {
   Create();
-  std::cerr << "DBG " << w->ControlCount() << " " << w->SetMembers("ST").size() << " " << (void*)w->ControlAt(0) << " " << (void*)w->ControlAt(254) << " " << sizeof(MW_MW) << " " << sizeof(fw::Window) << std::endl;
-  for (int i = 250; i < 262 && i < w->ControlCount(); ++i) std::cerr << "DBG " << i << " " << w->ControlAt(i)->DisplayName().toStdString() << " " << typeid(*w->ControlAt(i)).name() << std::endl;
   ASSERT_EQ(w->ControlCount(), 255);
   for (const Row& r : kRows) ExpectRow(*w, r);
 }

@@ -1,0 +1,19 @@
+// The Scales menu: each of its 36 items writes its scale on the staff, one
+// octave up from C4 and back, and names the score after it.
+#include "app/MW.h"
+#include "staff/ScalesTable.h"
+
+bool MW_MW::Scales_Action(int32_t index) {
+  if (noteReading || playflag || repeatflag) return false;
+  NPP()->Value = 0;
+  Scales(mIndex[0])->Checked = false;
+  Scales(index)->Checked = true;
+  mIndex[0] = index;
+  scaleSt = staff::ScaleString(index);
+  ChangeTavro(scaleSt);
+  EF(0)->Text = staff::ScaleTitle(Scales(index)->Text);
+  // The score was replaced: it is unsaved even when the title already read
+  // the same and its field reported no change.
+  NoteChanged = true;
+  return false;
+}
