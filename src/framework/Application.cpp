@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "framework/Files.h"
+#include "framework/FluidSynthSink.h"
 #include "framework/Guard.h"
 #include "framework/Keyboard.h"
 #include "framework/Window.h"
@@ -98,6 +99,14 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& m
   QApplication::setApplicationName(QStringLiteral("Chordwell"));
   QApplication::setQuitOnLastWindowClosed(false);
   Keyboard::Install();
+
+  // The note players sound through one synthesiser for the whole program;
+  // the sink is handed back before the synthesiser goes.
+  FluidSynthSink synth;
+  SetNoteSink(&synth);
+  struct RestoreSink {
+    ~RestoreSink() { SetNoteSink(nullptr); }
+  } restoreSink;
 
   Application* app = Dispatch(QStringLiteral("App.Constructor"), [&] { return make(); },
                               static_cast<Application*>(nullptr));

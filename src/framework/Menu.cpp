@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "framework/Application.h"
+#include "framework/Window.h"
 
 namespace fw {
 
@@ -555,6 +556,8 @@ bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
   // Plain typing is never a menu command here.
   const Qt::KeyboardModifiers mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (mods == Qt::NoModifier && !(ke->key() >= Qt::Key_F1 && ke->key() <= Qt::Key_F35)) return false;
+  // A key that the window plays by itself is no command.
+  if (auto* win = dynamic_cast<Window*>(bar_->window()); win && win->KeepsKey(*ke)) return false;
   // A key that the focused widget wants for itself stays with it.
   QWidget* focus = QApplication::focusWidget();
   QWidget* asked = (focus && focus->window() == w->window()) ? focus : w;

@@ -12,11 +12,12 @@
 // compare the instrument that comes with every Play.
 //
 // The sink in use is replaceable: by default a RecordingNoteSink keeps every
-// call, and tests read it; the program installs its synthesiser sink at
-// start-up.
+// call, and tests read it; the program installs its synthesiser sink
+// (FluidSynthSink.h) at start-up, in RunApplication.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "framework/Control.h"
@@ -32,6 +33,9 @@ class NoteSink {
   virtual void SetInstrument(int channel, int instrument) {}
   // The channel's player is gone: whatever still sounds there should end.
   virtual void ChannelClosed(int channel) {}
+  // The program's own output volume: a linear gain on everything the sink
+  // sounds (0 is silence).
+  virtual void SetGain(float gain) {}
 };
 
 // Keeps every call in order, with the time of the current clock.
@@ -50,14 +54,21 @@ class RecordingNoteSink : public NoteSink {
   void Play(int channel, int instrument, int note, int velocity) override;
   void SetInstrument(int channel, int instrument) override;
   void ChannelClosed(int channel) override;
+  void SetGain(float gain) override { gain_ = gain; }
 
   const std::vector<Entry>& Entries() const { return entries_; }
+  // The last gain set since the sink was made or cleared.
+  std::optional<float> Gain() const { return gain_; }
   // Only the Play entries.
   std::vector<Entry> Notes() const;
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    gain_.reset();
+  }
 
  private:
   std::vector<Entry> entries_;
+  std::optional<float> gain_;
 };
 
 // The sink in use. SetNoteSink(nullptr) restores the default recording sink;

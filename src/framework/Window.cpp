@@ -409,6 +409,19 @@ void Window::keyReleaseEvent(QKeyEvent* e) {
   if (!handled) QWidget::keyReleaseEvent(e);
 }
 
+bool Window::KeepsKey(const QKeyEvent& e) const {
+  if (!keptKeys_) return false;
+  return Dispatch(HandlerPrefix() + QStringLiteral(".KeptKeys"), [&] { return keptKeys_(e); }, false);
+}
+
+bool Window::focusNextPrevChild(bool next) {
+  // Every child hands Tab focus moves up to its window.
+  const QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab,
+                      next ? Qt::NoModifier : Qt::ShiftModifier);
+  if (KeepsKey(tab)) return false;
+  return QWidget::focusNextPrevChild(next);
+}
+
 void Window::changeEvent(QEvent* e) {
   if (e->type() == QEvent::WindowStateChange) {
     if (isMinimized())

@@ -139,6 +139,14 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   // Repaints the body.
   void Refresh(bool eraseBackground = true);
 
+  // Keys that the program plays by itself (a keyboard polled by key code):
+  // while the test returns true for a key press, that key neither moves
+  // the focus (Tab, Backtab) nor runs a menu shortcut; it still reaches
+  // the focused control and the window's KeyDown. No test: every key is
+  // ordinary.
+  void SetKeptKeys(std::function<bool(const QKeyEvent&)> test) { keptKeys_ = std::move(test); }
+  bool KeepsKey(const QKeyEvent& e) const;
+
   // Menu handling: the window's handlers of menu commands.
   MenuHandlerTable& MenuHandlers() { return menuHandlers_; }
   bool RunMenuCommand(const Shared<MenuItem>& item) override;
@@ -178,6 +186,7 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   void moveEvent(QMoveEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool event(QEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   class BodyWidget;
@@ -206,6 +215,7 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   bool closed_ = false;
   bool positioning_ = false;
   bool movableByBackground_ = false;
+  std::function<bool(const QKeyEvent&)> keptKeys_;
 };
 
 }  // namespace fw

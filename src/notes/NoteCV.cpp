@@ -1,5 +1,31 @@
 #include "notes/NoteCV.h"
 
+#include <QCursor>
+#include <QWidget>
+
+#include "app/MW.h"
+#include "framework/Clock.h"
+#include "framework/NotePlayer.h"
+#include "notes/NoteToken.h"
+#include "notes/StaffCoords.h"
+
+namespace {
+
+// The tick counter as the note keeps it (32 bits); differences are taken
+// modulo 2^32 so that a press just after the counter passes 2^31 still
+// counts as a second press.
+int32_t TickCount() { return int32_t(uint32_t(uint64_t(fw::Ticks()))); }
+int32_t TicksSince(int32_t then) { return int32_t(uint32_t(TickCount()) - uint32_t(then)); }
+
+// The colour of the velocity digit is made from red 0, green 0, blue 256;
+// a channel beyond 255 is taken as full, so the digit is pure blue.
+fw::Color ChannelColour(int r, int g, int b) {
+  auto clamp = [](int v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); };
+  return fw::Color(clamp(r), clamp(g), clamp(b), 0);
+}
+
+}  // namespace
+
 void NoteCV::Event_Open() {
   Left = 120;
   Top = 117;
@@ -8,3 +34,70 @@ void NoteCV::Event_Open() {
   dr = QStringLiteral("4");
   note = QStringLiteral("C494");
 }
+
+void DrawNoteMarks(fw::Graphics& g, const fw::PictureRef& accidental, const QString& ve) {
+  g.SetForeColor(ChannelColour(0, 0, 256));
+  if (accidental) g.DrawPicture(accidental, 0, 6);
+  if (!notes::IsRestCode(ve)) {
+    g.SetTextSize(11);
+    g.DrawString(ve, 7, 27);
+  }
+}
+
+void NoteCV::Event_Paint(fw::Graphics& g) {
+  DrawNoteMarks(g, notes::AccidentalPicture(sib), ve);
+  noteNo = nline + sf + ks;
+  note = NoteStr(noteNo) + ve.get() + dr.get();
+}
+
+bool NoteCV::Event_KeyDown(const QString& key) {
+  if (!key.isEmpty() && key.at(0).unicode() == 8) {
+    Close();
+    return true;
+  }
+  if (QWidget* w = Widget()) w->setCursor(Qt::OpenHandCursor);
+  return false;
+}
+
+bool NoteCV::Event_MouseDown(int x, int y) {
+  MW_MW& mw = MW();
+  if (TicksSince(doubleCT) < 30) {
+    mw.preNote[0] = Left;
+    Close();
+    return false;
+  }
+  if (fw::IsContextualClick()) return false;
+  mw.selectNNum = Index;
+  doubleCT = TickCount();
+  mX = x;
+  mY = y;
+  mw.preNote[0] = Left;
+  mw.preNote[1] = Top;
+  return true;
+}
+
+void NoteCV::Event_MouseDrag(int x, int y) {
+  Left = Left + (x - mX);
+  Top = Top + (y - mY);
+  MW_MW& mw = MW();
+  if (TicksSince(doubleCT) > 30 && mw.preNote[0] == Left && mw.preNote[1] == Top) {
+    // The tuning table has entries for 0 to 144 only; a note number from a
+    // foreign score outside them sends nothing.
+    const int32_t n = noteNo;
+    if (n >= 0 && n < int32_t(mw.p.size())) mw.NP(0)->PlayNote(mw.p[size_t(n)], 0);
+  }
+}
+
+void NoteCV::Event_Close() {
+  if (hoverSounding_) {
+    hoverSounding_ = false;
+    if (auto* mw = dynamic_cast<MW_MW*>(TrueWindow())) mw->KeyPush(oldNoteNo, 0);
+  }
+  fw::Canvas::Event_Close();
+}
+
+int32_t NoteCV::NoteVel(const QString& code) { return notes::VelocityOfCode(code); }
+QString NoteCV::NoteStr(int32_t noteNumber) { return notes::NoteNameForSf(noteNumber, sf); }
+int32_t NoteCV::NoteNot(const QString& name) { return notes::NoteNumberOfName(name); }
+fw::PictureRef NoteCV::nNotePicture(const QString& dur) { return notes::GlyphPicture(notes::GlyphSet::N, dur); }
+fw::PictureRef NoteCV::uNotePicture(const QString& dur) { return notes::GlyphPicture(notes::GlyphSet::U, dur); }

@@ -5,6 +5,20 @@
 // The thirteen fields are design properties, in this order, so that the
 // set's design record (which lists them after the canvas's own values)
 // gives a new member their first values.
+//
+// What the control does by itself:
+//  - Paint draws, over its glyph (the backdrop), the accidental sign at
+//    (0, 6) and the velocity code as a digit, and derives noteNo and the note
+//    token from nline, sf, ks, ve and dr.
+//  - Backspace, or a second press within 29 ticks of a plain press, deletes
+//    the note. A plain press starts a drag: the note follows the pointer
+//    freely and is put back on the staff grid when the button is released
+//    (NoteDrop.cpp).
+//  - A contextual click opens the menu of velocities, durations and
+//    accidentals (NoteMenu.cpp).
+// The sound under the pointer is the main window's (ICV_MouseEnter and
+// ICV_MouseExit, NoteHover.cpp); a note that is deleted while it sounds
+// there ends its sound as it closes.
 #pragma once
 
 #include <QString>
@@ -33,4 +47,39 @@ class NoteCV : public fw::Canvas {
   // Opening puts the control at its resting place with middle C as a
   // quarter note of velocity code 9.
   void Event_Open() override;
+  void Event_Paint(fw::Graphics& g) override;
+  bool Event_KeyDown(const QString& key) override;
+  bool Event_MouseDown(int x, int y) override;
+  void Event_MouseDrag(int x, int y) override;
+  // The drop (NoteDrop.cpp).
+  void Event_MouseUp(int x, int y) override;
+  // The context menu (NoteMenu.cpp).
+  bool Event_ConstructContextualMenu(const fw::Shared<fw::MenuItem>& base, int x, int y) override;
+  bool Event_ContextualMenuAction(const fw::Shared<fw::MenuItem>& hit) override;
+  // Ends the sound under the pointer before the note leaves the score.
+  void Event_Close() override;
+
+  // Velocity of a velocity code, as the main window's NoteVel.
+  int32_t NoteVel(const QString& code);
+  // Name of a note number: from the flat names when sf is -1, else from the
+  // sharp names.
+  QString NoteStr(int32_t noteNumber);
+  // Note number of any name of either table from 21 to 108; 0 otherwise.
+  int32_t NoteNot(const QString& name);
+  // The glyph pictures of the two stem sets for a duration code.
+  fw::PictureRef nNotePicture(const QString& dur);
+  fw::PictureRef uNotePicture(const QString& dur);
+
+  // The main window's hover handlers record here whether the note sounds
+  // under the pointer (oldNoteNo is the number sounding).
+  void SetHoverSounding(bool on) { hoverSounding_ = on; }
+  bool HoverSounding() const { return hoverSounding_; }
+
+ private:
+  bool hoverSounding_ = false;
 };
+
+// What Paint draws over the glyph: the accidental sign (nil draws nothing)
+// at (0, 6) and, unless the note is a rest, the velocity code at x 7 with
+// its baseline at y 27, 11 pixels high, in blue.
+void DrawNoteMarks(fw::Graphics& g, const fw::PictureRef& accidental, const QString& ve);

@@ -54,17 +54,17 @@ TEST_F(Neighbours, BarCommandsOnTheCurrentBar) {
   EXPECT_EQ(Lefts(), (std::vector<int32_t>{136, 264, 356}));
 
   const int32_t templateLeft = w().ICV(0)->Left;
-  w().BarAdd();  // opens bar 1 again; the walk starts at the template
+  w().BarAdd();  // opens bar 1 again; the template is never touched
   EXPECT_EQ(Lefts(), (std::vector<int32_t>{136, 408, 500}));
-  EXPECT_EQ(w().ICV(0)->Left.get(), templateLeft >= 264 ? templateLeft + 144 : templateLeft);
+  EXPECT_EQ(w().ICV(0)->Left.get(), templateLeft);
   EXPECT_EQ(w().preCord[0], 1);
 }
 
-TEST_F(Neighbours, BarAddStopsBeyondTheLastBar) {
+TEST_F(Neighbours, BarAddMovesEveryLaterNoteAlsoBeyondTheLastBar) {
   AddNotes({300, 10225, 400});
   w().preCord[0] = 0;
   w().BarAdd();
-  EXPECT_EQ(Lefts(), (std::vector<int32_t>{444, 10225, 400}));
+  EXPECT_EQ(Lefts(), (std::vector<int32_t>{444, 10369, 544}));
 }
 
 TEST_F(Neighbours, ClearNotesAndTheChangedCheck) {

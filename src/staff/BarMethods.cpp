@@ -1,0 +1,122 @@
+// Bar editing on the note controls of the score: clearing, cutting, pasting
+// and inserting the bar of the bar cursor, repeating the whole score, and
+// recreating a note from its eleven values. The arithmetic is in Bars.h.
+//
+// The bar cursor preCord(0) and the copy source preCord(1) count bars of the
+// current view. Every bar command marks the score changed, so the close
+// prompt and the bar menu's delete-all ask before such an edit is lost.
+#include <vector>
+
+#include "app/MW.h"
+#include "notes/NoteCV.h"
+#include "staff/Bars.h"
+#include "window/ControlSets.h"
+
+namespace {
+
+bars::NoteRecord RecordOf(const NoteCV& n) {
+  bars::NoteRecord r;
+  r.Left = n.Left;
+  r.Top = n.Top;
+  r.position = n.position;
+  r.noteNo = n.noteNo;
+  r.nline = n.nline;
+  r.sf = n.sf;
+  r.sib = n.sib;
+  r.ks = n.ks;
+  r.ve = n.ve;
+  r.dr = n.dr;
+  r.note = n.note;
+  return r;
+}
+
+// The notes of the score, ICV(1) up to the first missing member.
+std::vector<bars::NoteRecord> ScoreRecords(MW_MW& w) {
+  std::vector<bars::NoteRecord> score;
+  for (int32_t i = 1; auto n = w.ICV(i); ++i) score.push_back(RecordOf(*n));
+  return score;
+}
+
+// Closes the notes of a bar of the view; after each close the same index
+// holds the next note.
+void CloseBar(MW_MW& w, int32_t bar) {
+  int32_t i = 1;
+  while (auto n = w.ICV(i)) {
+    if (bars::InBar(n->Left, bar))
+      n->Close();
+    else
+      ++i;
+  }
+}
+
+void CreateCopies(MW_MW& w, const std::vector<bars::NoteRecord>& copies) {
+  for (const bars::NoteRecord& c : copies)
+    w.CopyNote(c.Left, c.Top, c.position, c.noteNo, c.nline, c.sf, c.sib, c.ks, c.ve, c.dr, c.note);
+}
+
+}  // namespace
+
+void MW_MW::BarClear() {
+  CloseBar(*this, preCord[0]);
+  NoteChanged = true;
+}
+
+void MW_MW::BarDelete() {
+  const int32_t bar = preCord[0];
+  CloseBar(*this, bar);
+  for (int32_t i = 1; auto n = ICV(i); ++i) {
+    // The bar is empty now, so every note has a place after the cut.
+    if (const auto left = bars::LeftAfterCut(n->Left, bar)) n->Left = *left;
+  }
+  NoteChanged = true;
+}
+
+void MW_MW::BarCopy() {
+  const int32_t target = preCord[0];
+  const int32_t source = preCord[1];
+  // The source is read before the target is cleared, so that a paste never
+  // loses the notes it copies; a bar pasted onto itself stays as it is.
+  if (target != source) {
+    const std::vector<bars::NoteRecord> copies = bars::PasteCopies(ScoreRecords(*this), target, source);
+    CloseBar(*this, target);
+    CreateCopies(*this, copies);
+  }
+  NoteChanged = true;
+}
+
+void MW_MW::BarAdd() {
+  const int32_t bar = preCord[0];
+  for (int32_t i = 1; auto n = ICV(i); ++i) n->Left = bars::LeftAfterInsert(n->Left, bar);
+  NoteChanged = true;
+}
+
+void MW_MW::BarDouble() {
+  // From the start of the score every Left is the note's place in the whole
+  // score (the scroll handling moves the notes with the view).
+  MSB()->Value = 0;
+  CreateCopies(*this, bars::RepeatCopies(ScoreRecords(*this)));
+  NoteChanged = true;
+}
+
+void MW_MW::CopyNote(int32_t left, int32_t top, bool position, int32_t noteNo, int32_t nline, int32_t sf,
+                     int32_t sib, int32_t ks, const QString& ve, const QString& dr, const QString& note) {
+  // The new member's Open handling runs inside its constructor, before the
+  // values below are set.
+  auto* c = New<MW_ICV>();
+  c->Constructor();
+  c->Left = left;
+  c->Top = top;
+  c->noteNo = noteNo;
+  c->nline = nline;
+  c->sf = sf;
+  c->sib = sib;
+  c->ks = ks;
+  c->ve = ve;
+  c->dr = dr;
+  c->note = note;
+  c->position = position;
+  c->Backdrop = position ? uNotePicture(dr) : nNotePicture(dr);
+  if (ve == QLatin1String("0")) c->Backdrop = rNotePicture(dr);
+  c->Visible = true;
+  c->Refresh();
+}

@@ -1,0 +1,234 @@
+// The keyboard calculations without a window: key places and pictures,
+// what a press on the piano hits, and the computer keyboard's key map.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/WindowEvents.h"
+#include "framework/Keyboard.h"
+#include "framework/Text.h"
+#include "key_tables.h"
+#include "keyboard/KeyMap.h"
+#include "keyboard/PianoGeometry.h"
+#include "test_support.h"
+
+using keyboard::KeyShape;
+using keyboard::PianoHit;
+
+TEST(PianoGeometry, EveryKeyOfTheFullPianoLiesAtItsPlace) {
+  ASSERT_EQ(std::size(kPianoX), 61u);
+  std::set<int32_t> drawn;
+  for (const NoteX& k : kPianoX) {
+    EXPECT_EQ(keyboard::PianoKeyX(k.note), k.x) << "note " << k.note;
+    drawn.insert(k.note);
+  }
+  // Every note 36 to 96 is a key; nothing else is.
+  for (int n = -300; n <= 300; ++n)
+    EXPECT_EQ(keyboard::PianoKeyX(n) >= 0, drawn.count(n) == 1) << "note " << n;
+  EXPECT_EQ(*drawn.begin(), 36);
+  EXPECT_EQ(*drawn.rbegin(), 96);
+}
+
+TEST(PianoGeometry, EveryKeyOfTheTunedPianoLiesAtItsPlace) {
+  ASSERT_EQ(std::size(kTunedX), 44u);
+  for (const NoteX& k : kTunedX) {
+    EXPECT_EQ(keyboard::TunedKeyX(k.note), k.x) << "note " << k.note;
+    EXPECT_EQ(keyboard::PianoKeyX(k.note) - 100, k.x) << "note " << k.note;
+  }
+  for (int n : {-1, 0, 36, 40, 85, 96, 144, 200}) EXPECT_EQ(keyboard::TunedKeyX(n), -1) << n;
+}
+
+TEST(PianoGeometry, PicturesByPitchClassAndTopKey) {
+  struct Case {
+    int32_t note;
+    const char* released;
+    const char* pressed;
+  };
+  // The full piano's top key is C7; the other Cs take the C pictures.
+  const Case full[] = {
+      {36, "Key1.png", "Keys1.png"}, {60, "Key1.png", "Keys1.png"}, {84, "Key1.png", "Keys1.png"},
+      {96, "Key6.png", "Keys6.png"}, {65, "Key1.png", "Keys1.png"}, {67, "Key2.png", "Keys2.png"},
+      {69, "Key3.png", "Keys3.png"}, {64, "Key4.png", "Keys4.png"}, {71, "Key4.png", "Keys4.png"},
+      {62, "Key5.png", "Keys5.png"}, {37, "Key7.png", "KeyS7.png"}, {94, "Key7.png", "KeyS7.png"},
+  };
+  for (const Case& c : full) {
+    const auto released = keyboard::PianoDrawing(c.note, 0);
+    const auto pressed = keyboard::PianoDrawing(c.note, 100);
+    ASSERT_TRUE(released.draws && pressed.draws) << c.note;
+    EXPECT_FALSE(released.pressed);
+    EXPECT_TRUE(pressed.pressed);
+    EXPECT_EQ(keyboard::PictureName(released.shape, false), QString::fromLatin1(c.released)) << c.note;
+    EXPECT_EQ(keyboard::PictureName(pressed.shape, true), QString::fromLatin1(c.pressed)) << c.note;
+  }
+  // The tuned piano ends at C6, which takes the top key's pictures.
+  EXPECT_EQ(keyboard::TunedDrawing(84, 1).shape, KeyShape::Top);
+  EXPECT_EQ(keyboard::TunedDrawing(72, 1).shape, KeyShape::CF);
+  EXPECT_EQ(keyboard::TunedDrawing(41, 1).shape, KeyShape::CF);
+  // A negative velocity presses.
+  EXPECT_TRUE(keyboard::PianoDrawing(64, -1).pressed);
+  EXPECT_FALSE(keyboard::PianoDrawing(35, 90).draws);
+  EXPECT_FALSE(keyboard::PianoDrawing(97, 90).draws);
+  EXPECT_FALSE(keyboard::PianoDrawing(15360, 90).draws);
+}
+
+TEST(PianoGeometry, EveryKeyPictureExists) {
+  for (int s = 1; s <= 7; ++s)
+    for (bool pressed : {false, true}) {
+      const auto shape = KeyShape(s);
+      const fw::PictureRef pic = keyboard::KeyPicture(shape, pressed);
+      ASSERT_FALSE(pic.IsNil()) << keyboard::PictureName(shape, pressed).toStdString();
+      EXPECT_GT(pic->Height(), 100);
+    }
+  EXPECT_EQ(keyboard::PictureName(KeyShape::Black, true), QStringLiteral("KeyS7.png"));
+  EXPECT_EQ(keyboard::PictureName(KeyShape::Top, false), QStringLiteral("Key6.png"));
+}
+
+TEST(PianoHits, TheTablesReadAsTheFrameworkReadsThem) {
+  EXPECT_EQ(fw::CountFields(QString::fromLatin1(keyboard::kWhiteKeyTable), QStringLiteral(",")), 36);
+  EXPECT_EQ(fw::CountFields(QString::fromLatin1(keyboard::kBlackKeyTable), QStringLiteral(",")), 35);
+}
+
+TEST(PianoHits, PressesAcrossTheCanvas) {
+  struct Case {
+    int32_t x, y;
+    PianoHit::Kind kind;
+    int32_t note;
+  };
+  using K = PianoHit::Kind;
+  const Case cases[] = {
+      {470, 150, K::White, 60},    // white key 14, C4
+      {490, 30, K::BlackUp, 61},   // black band 14, upper half
+      {490, 60, K::BlackUp, 61},   // the upper half ends at 60
+      {490, 61, K::BlackLow, 61},  // the lower half starts at 61
+      {490, 100, K::BlackLow, 61},
+      {490, 120, K::BlackLow, 61},  // the black zone ends at 120
+      {490, 121, K::White, 60},     // the white zone: white key 14 spans 462 to 495
+      {100, 50, K::Gap, 0},         // between E2 and F2
+      {50, 50, K::None, 0},         // no band: band 0 ends at 46, band 1 starts after 55
+      {1180, 50, K::Gap, 0},        // the missing 36th field
+      {33, 150, K::None, 0},        // a boundary between two white keys
+      {0, 150, K::None, 0},
+      {1155, 150, K::None, 0},
+      {1156, 150, K::White, 96},
+      {1187, 150, K::White, 96},
+      {1188, 150, K::None, 0},
+      {1, 189, K::White, 36},
+      {22, 10, K::None, 0},   // band 0 is open at 22
+      {23, 10, K::BlackUp, 37},
+      {45, 10, K::BlackUp, 37},
+      {46, 10, K::None, 0},
+      {56, 10, K::BlackUp, 39},
+      {1147, 10, K::BlackUp, 94},
+  };
+  for (const Case& c : cases) {
+    const PianoHit h = keyboard::HitAt(c.x, c.y);
+    EXPECT_EQ(h.kind, c.kind) << "(" << c.x << ", " << c.y << ")";
+    EXPECT_EQ(h.note, c.note) << "(" << c.x << ", " << c.y << ")";
+  }
+}
+
+TEST(PianoHits, EveryWhiteKeyAndBlackBandHitsItsNote) {
+  const QString white = QString::fromLatin1(keyboard::kWhiteKeyTable);
+  const QString black = QString::fromLatin1(keyboard::kBlackKeyTable);
+  for (int i = 0; i <= 35; ++i) {
+    const int32_t w = int32_t(fw::Val(fw::NthField(white, QStringLiteral(","), i + 1)));
+    for (int x = 33 * i + 1; x <= 33 * i + 32; ++x) {
+      const PianoHit h = keyboard::HitAt(x, 150);
+      ASSERT_EQ(h.note, w) << "x " << x;
+    }
+    const int32_t b = int32_t(fw::Val(fw::NthField(black, QStringLiteral(","), i + 1)));
+    for (int x = 33 * i + 23; x <= 33 * i + 45; ++x) {
+      const PianoHit h = keyboard::HitAt(x, 80);
+      ASSERT_EQ(h.note, b) << "x " << x;
+      ASSERT_EQ(h.kind, b ? PianoHit::Kind::BlackLow : PianoHit::Kind::Gap) << "x " << x;
+    }
+  }
+}
+
+TEST(PianoHits, WhatInputModeWrites) {
+  using K = PianoHit::Kind;
+  EXPECT_EQ(keyboard::EntryFor({K::White, 60}).note, 60);
+  EXPECT_EQ(keyboard::EntryFor({K::White, 60}).accidental, 0);
+  // The upper half: the white key above, flat; the lower half: the white
+  // key below, sharp.
+  EXPECT_EQ(keyboard::EntryFor({K::BlackUp, 61}).note, 62);
+  EXPECT_EQ(keyboard::EntryFor({K::BlackUp, 61}).accidental, 2);
+  EXPECT_EQ(keyboard::EntryFor({K::BlackLow, 61}).note, 60);
+  EXPECT_EQ(keyboard::EntryFor({K::BlackLow, 61}).accidental, 1);
+}
+
+TEST(KeyMapTable, RowsInPollOrder) {
+  ASSERT_EQ(std::size(kMapRows), 45u);
+  ASSERT_EQ(keyboard::KeyMap().size(), 45u);
+  std::set<int32_t> flags, notes;
+  for (size_t i = 0; i < 45; ++i) {
+    const keyboard::KeyRow& r = keyboard::KeyMap()[i];
+    const MapRow& want = kMapRows[i];
+    EXPECT_EQ(r.code, want.code) << "row " << i + 1;
+    EXPECT_EQ(r.layoutEntry, want.layoutEntry) << "row " << i + 1;
+    EXPECT_EQ(r.note, want.note) << "row " << i + 1;
+    EXPECT_EQ(r.flag, want.flag) << "row " << i + 1;
+    // The poller draws each key where the on-screen piano draws it.
+    EXPECT_EQ(keyboard::PianoKeyX(r.note), want.x) << "row " << i + 1;
+    flags.insert(r.flag);
+    notes.insert(r.note);
+  }
+  EXPECT_EQ(flags.size(), 45u) << "every row has a flag of its own";
+  EXPECT_EQ(notes.size(), 44u) << "C5 has two keys";
+  EXPECT_EQ(*notes.begin(), 41);
+  EXPECT_EQ(*notes.rbegin(), 84);
+  for (int32_t unused : {0, 13, 17, 20, 24, 43, 46, 47, 50}) EXPECT_EQ(flags.count(unused), 0u) << unused;
+  EXPECT_LT(*flags.rbegin(), 54);
+}
+
+TEST(KeyMapTable, EveryCodeIsAKeyOfTheKeyboard) {
+  // The layer must know every key the piano polls, in both layouts.
+  for (int32_t layout : {0, 1}) {
+    const auto row = KeyTableFor(layout);
+    const std::vector<int32_t> keys(row.begin(), row.end());
+    std::set<int32_t> codes;
+    for (const keyboard::KeyRow& r : keyboard::KeyMap()) {
+      const int32_t code = keyboard::RowKeyCode(r, keys);
+      EXPECT_FALSE(fw::Keyboard::XkbKeyCodes(code).empty()) << "code " << code << " layout " << layout;
+      codes.insert(code);
+    }
+    EXPECT_EQ(codes.size(), 45u) << "layout " << layout;
+  }
+}
+
+TEST(KeyMapTable, LayoutKeys) {
+  const auto jis = KeyTableFor(0);
+  const auto us = KeyTableFor(1);
+  EXPECT_EQ(std::vector<int32_t>(jis.begin(), jis.end()), (std::vector<int32_t>{53, 36, 59, 94, 56}));
+  EXPECT_EQ(std::vector<int32_t>(us.begin(), us.end()), (std::vector<int32_t>{50, 42, 57, 56, 94}));
+  // A layout entry the table lacks reads as no key.
+  EXPECT_EQ(keyboard::RowKeyCode(keyboard::KeyMap()[10], {}), -1);
+}
+
+TEST(KeyMapTable, PianoPlayingAgainstCommands) {
+  const auto j = KeyTableFor(0);
+  const auto u = KeyTableFor(1);
+  const std::vector<int32_t> jis(j.begin(), j.end()), us(u.begin(), u.end());
+  struct Case {
+    int32_t code;
+    bool control, option, command;
+    bool jis, us;
+  };
+  const Case cases[] = {
+      {48, false, false, false, true, true},    // Tab
+      {36, false, false, false, true, false},   // Return: C6 in the JIS layout only
+      {53, false, false, false, true, false},   // Escape
+      {57, false, false, false, false, true},   // Caps Lock
+      {8, true, false, false, true, false},     // Control + C: a chord where Control is F2
+      {31, true, false, false, true, false},    // Control + O
+      {7, false, true, false, false, false},    // Option + X: a command
+      {8, false, false, true, false, false},    // Command + C
+      {0, false, false, false, false, false},   // A is no piano key
+      {49, false, false, false, false, false},  // Space
+      {-1, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keyboard::IsPianoPlaying(c.code, c.control, c.option, c.command, jis), c.jis) << c.code;
+    EXPECT_EQ(keyboard::IsPianoPlaying(c.code, c.control, c.option, c.command, us), c.us) << c.code;
+  }
+}
