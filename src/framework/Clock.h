@@ -17,7 +17,9 @@ class ManualClock : public Clock {
  public:
   int64_t NowMicroseconds() override { return now_; }
   void Advance(int64_t us) { now_ += us; }
-  void AdvanceTicks(int64_t ticks) { now_ += ticks * 1000000 / 60; }
+  // Rounded up, so that Ticks() moves on by exactly `ticks` (a tick is not
+  // a whole number of microseconds).
+  void AdvanceTicks(int64_t ticks) { now_ += (ticks * 1000000 + 59) / 60; }
   void Set(int64_t us) { now_ = us; }
 
  private:

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
@@ -88,6 +89,16 @@ QString FindData(const QString& file) {
     if (QFileInfo(p).isFile()) return p;
   }
   return QString();
+}
+
+// A SoundFont 2 file begins "RIFF", its size, "sfbk". Only such files go to
+// FluidSynth: other loaders it carries would report a stranger file in
+// messages of their own.
+bool LooksLikeSoundFont(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = f.read(12);
+  return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "sfbk";
 }
 
 }  // namespace
@@ -199,7 +210,8 @@ bool FluidSynthSink::LoadSoundFonts(const QStringList& paths, QString* problem) 
                        .arg(path.isEmpty() ? QLatin1String(kGsFile) : path);
       continue;
     }
-    const int id = fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 0);
+    const int id = LooksLikeSoundFont(path) ? fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 0)
+                                            : FLUID_FAILED;
     if (id == FLUID_FAILED) {
       if (i == 0) {
         *problem = QStringLiteral("note player: the General MIDI soundfont %1 could not be read; the note player is silent")

@@ -118,7 +118,8 @@ TEST(PianoHits, PressesAcrossTheCanvas) {
       {45, 10, K::BlackUp, 37},
       {46, 10, K::None, 0},
       {56, 10, K::BlackUp, 39},
-      {1147, 10, K::BlackUp, 94},
+      {1120, 10, K::BlackUp, 94},
+      {1147, 10, K::Gap, 0},  // between B6 and C7
   };
   for (const Case& c : cases) {
     const PianoHit h = keyboard::HitAt(c.x, c.y);

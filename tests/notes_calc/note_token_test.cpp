@@ -104,7 +104,9 @@ TEST(NoteNames, NaturalNoteOfName) {
   for (int n = 21; n <= 108; ++n) {
     EXPECT_EQ(NaturalNoteOfName(SharpName(n)), n);
     EXPECT_EQ(NaturalNoteOfName(SharpName(n).toLower()), n);
-    if (IsBlack(n)) EXPECT_EQ(NaturalNoteOfName(FlatName(n)), 0) << n;
+    if (IsBlack(n)) {
+      EXPECT_EQ(NaturalNoteOfName(FlatName(n)), 0) << n;
+    }
   }
 }
 

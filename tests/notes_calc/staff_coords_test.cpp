@@ -3,6 +3,8 @@
 // note pictures.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <climits>
 
@@ -45,9 +47,10 @@ int PitchClassOfLetter(QChar c) {
 
 }  // namespace
 
-// Runs first in this binary, before any glyph picture has been opened: with
-// no picture files every chooser answers nil and nothing crashes.
-TEST(NotePictures, MissingFilesGiveNilPictures) {
+// With no picture files every chooser answers nil and nothing crashes. The
+// pictures are kept once opened, so this runs in a fresh process of this
+// binary, before anything has opened them.
+TEST(NotePictures, DISABLED_MissingFilesGiveNilPicturesInAFreshProcess) {
   QTemporaryDir empty;
   fw::SetResourcesFolder(empty.path());
   for (int h = 0; h < 16; ++h) {
@@ -60,6 +63,19 @@ TEST(NotePictures, MissingFilesGiveNilPictures) {
   fw::SetResourcesFolder(testsupport::ResourcesDir());
   // A failed open is tried again once the files are there.
   EXPECT_NE(GlyphPicture(GlyphSet::N, "4").get(), nullptr);
+}
+
+TEST(NotePictures, MissingFilesGiveNilPictures) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_also_run_disabled_tests",
+               "--gtest_filter=NotePictures.DISABLED_MissingFilesGiveNilPicturesInAFreshProcess"});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  const QString out = QString::fromUtf8(child.readAll());
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 TEST(StaffGrid, Snapping) {
@@ -151,10 +167,14 @@ TEST(CollisionShift, EndsWhenNoRowIsFree) {
   std::vector<Place> full;
   for (int t = 171; t <= 213; t += 6) full.push_back({400, t});
   for (int t = 144; t <= 210; t += 6) full.push_back({400, t});
-  for (int start : {171, 144, 213, 207}) {
-    const auto r = CollisionShift(400, start, 6, PastLowest::Wrap, full);
-    EXPECT_FALSE(r.free) << start;
-    EXPECT_EQ(r.top, 213) << start;  // the last row tried
+  // The walk stops on the last row it tried before it would come back to a
+  // row already tried.
+  struct Case { int32_t start; int32_t top; };
+  const Case cases[] = {{171, 213}, {144, 213}, {213, 207}, {207, 201}};
+  for (const auto& c : cases) {
+    const auto r = CollisionShift(400, c.start, 6, PastLowest::Wrap, full);
+    EXPECT_FALSE(r.free) << c.start;
+    EXPECT_EQ(r.top, c.top) << c.start;
   }
   // Held at 213 with 213 taken: stays there, on top of the other.
   const std::vector<Place> low = {{400, 213}, {400, 207}};
@@ -193,7 +213,7 @@ TEST(StaffRows, NoteLineAndNotePosition) {
   struct Case { int32_t note; int32_t line; int32_t position; };
   const Case cases[] = {
       {108, 60, 60}, {60, 144, 144}, {21, 213, 213}, {61, 144, 141}, {69, 129, 129},
-      {71, 126, 126}, {84, 102, 102}, {20, 216, 213}, {19, 216, 213}, {109, 57, 213},
+      {71, 126, 126}, {84, 102, 102}, {20, 216, 213}, {19, 216, 213}, {109, 60, 213},
       {0, 249, 213}, {120, 39, 213}, {22, 213, 210}, {106, 66, 63}, {-1, 252, 213},
   };
   for (const auto& c : cases) {

@@ -750,6 +750,42 @@ TEST_F(NoteWidget, NoteDeletedUnderThePointerStopsSounding) {
   mouse->Release(atM);
   for (int note : {67, 69}) EXPECT_FALSE(Sounding(Sink(), ScoreChannel(), note)) << note;
 
+  // By a double click after the menu changed the pitch: the drop ends the
+  // new number, the deletion the one that the pointer sounded.
+  MW_ICV* q = Place(360, 129, 69, QStringLiteral("9"));
+  mouse->Move(away);
+  fw::DefaultRecordingSink().Clear();
+  mouse->Move(At(q));
+  ASSERT_TRUE(Sounding(Sink(), ScoreChannel(), 69));
+  fw::SetPopupMenuResponder([](const fw::Shared<fw::MenuItem>& base) { return FindItem(base, QStringLiteral("1:#")); });
+  mouse->Click(At(q), Qt::RightButton);
+  fw::SetPopupMenuResponder(nullptr);
+  ASSERT_EQ(q->noteNo.get(), 70);
+  SetTick(Tick() + 100);
+  const int64_t tq = Tick();
+  const QPoint atQ = At(q);
+  mouse->Click(atQ);
+  SetTick(tq + 5);
+  mouse->Press(atQ);
+  ASSERT_EQ(w->ICV(1).get(), nullptr);
+  for (int note : {69, 70}) EXPECT_FALSE(Sounding(Sink(), ScoreChannel(), note)) << note;
+  mouse->Release(atQ);
+  for (int note : {69, 70}) EXPECT_FALSE(Sounding(Sink(), ScoreChannel(), note)) << note;
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Without any exit from the platform: the enter alone came, and the
+  // deletion has to end the sound itself.
+  MW_ICV* e = Place(360, 129, 72, QStringLiteral("9"));
+  mouse->Move(away);
+  fw::DefaultRecordingSink().Clear();
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(e->Widget(), &enter);
+  ASSERT_TRUE(Sounding(Sink(), ScoreChannel(), 72));
+  SendKey(e->Widget(), Qt::Key_Backspace, QString(QChar(8)));
+  EXPECT_FALSE(Sounding(Sink(), ScoreChannel(), 72));
+  EXPECT_EQ(CountPlays(Sink(), ScoreChannel(), 72, false), 1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
   // By the score's clearing (Close from code) while the pointer is over it.
   MW_ICV* k = Place(400, 129, 69, QStringLiteral("9"));
   mouse->Move(away);

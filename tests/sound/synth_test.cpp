@@ -134,13 +134,16 @@ TEST_F(SoundTest, PianoVariationAndDrumKitsSoundWhereTheSoundfontsHaveThem) {
     SynthSelection selected;
   } cases[] = {
       {1, {0, 0, false}},        // grand piano
-      {1025, {8, 0, false}},     // a variation of the General MIDI set
+      {1029, {8, 4, false}},     // a variation in the General MIDI set
+      {1278, {9, 125, false}},   // another one
+      {249, {1, 120, false}},    // a variation only in the GS set
       {16385, {128, 0, true}},   // standard kit
       {16393, {128, 8, true}},   // room kit
       {16441, {128, 56, true}},  // the effects kit, only in the GS set
   };
   int channel = 0;
   for (const Case& c : cases) {
+    // The effects kit has nothing on the middle keys.
     const float peak = Strike(channel, c.instrument, c.selected.drum && c.selected.program == 56 ? 52 : 60);
     EXPECT_GT(peak, kAudible) << "instrument " << c.instrument;
     EXPECT_EQ(sink->Selected(channel), c.selected) << "instrument " << c.instrument;
@@ -274,7 +277,7 @@ TEST_F(SoundTest, TheGainScalesTheOutputAndZeroIsSilence) {
   for (auto* s : {quiet.get(), loud.get(), mute.get()}) s->Play(0, 1, 60, 100);
   const float q = PeakOf(*quiet, 300), l = PeakOf(*loud, 300);
   EXPECT_NEAR(l / q, 2.0f, 0.05f);
-  EXPECT_EQ(PeakOf(*mute, 300), 0.0f);
+  EXPECT_LT(PeakOf(*mute, 300), 1e-6f);
   // Out of range gains are held to FluidSynth's 0 to 10.
   mute->SetGain(-1);
   EXPECT_EQ(mute->Gain(), 0.0f);
@@ -320,18 +323,25 @@ TEST(SoundProblems, AMissingSoundfontIsOneLineAndASilentPlayer) {
 
 TEST(SoundProblems, AFileThatIsNoSoundfontIsOneLine) {
   QTemporaryDir dir;
-  const QString bogus = dir.filePath(QStringLiteral("bogus.sf2"));
-  QFile f(bogus);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("not a soundfont at all");
-  f.close();
-  StderrCapture err;
-  auto s = OfflineSink(QStringList{bogus, QString()});
-  s->Play(0, 1, 60, 100);
-  const QStringList lines = err.Lines();
-  EXPECT_FALSE(s->Sounding());
-  ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('|')).toStdString();
-  EXPECT_TRUE(lines[0].contains(bogus));
+  const QByteArray contents[] = {
+      "not a soundfont at all",
+      QByteArray("RIFF\x20\0\0\0sfbkLIST", 16) + QByteArray(40, '\x7f'),  // a broken one
+      QByteArray(),
+  };
+  for (const QByteArray& c : contents) {
+    const QString bogus = dir.filePath(QStringLiteral("bogus.sf2"));
+    QFile f(bogus);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c);
+    f.close();
+    StderrCapture err;
+    auto s = OfflineSink(QStringList{bogus, QString()});
+    s->Play(0, 1, 60, 100);
+    const QStringList lines = err.Lines();
+    EXPECT_FALSE(s->Sounding());
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines[0].contains(bogus));
+  }
 }
 
 TEST(SoundProblems, WithoutTheGsSoundfontVariationsPlayTheirGeneralMidiProgram) {

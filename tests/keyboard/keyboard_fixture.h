@@ -1,0 +1,149 @@
+// The real main window built offscreen, with the recording note player and
+// helpers to read what the players heard and what the piano shows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWindow>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/MW.h"
+#include "framework/Framework.h"
+#include "keyboard/PianoGeometry.h"
+#include "test_support.h"
+
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
+
+namespace kbtest {
+
+struct Heard {
+  int note;
+  int velocity;
+  bool operator==(const Heard& o) const { return note == o.note && velocity == o.velocity; }
+};
+inline std::ostream& operator<<(std::ostream& os, const Heard& h) {
+  return os << "(" << h.note << ", " << h.velocity << ")";
+}
+using HeardList = std::vector<Heard>;
+
+// A picture drawn at (x, 0).
+struct Drawn {
+  fw::PictureRef picture;
+  int x;
+};
+
+class KeyboardWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fw::Keyboard::ReleaseAll();
+    fw::SetMessageDialogResponder([](const fw::MessageDialog&) { return 2; });
+    fw::SetFileDialogResponder([](const fw::FileDialogRequest&) { return QString(); });
+    app_ = std::make_unique<fw::Application>();
+    w_ = std::make_unique<MW_MW>();
+    app_->SetMainWindow(w_.get());
+    BeforeBuild(*w_);
+    w_->Build();
+    if (!w_->isVisible()) w_->show();
+    QApplication::processEvents();
+    exceptions_ = fw::ReportedExceptionCount();
+    Clean();
+  }
+  void TearDown() override {
+    EXPECT_EQ(fw::ReportedExceptionCount(), exceptions_) << "a handler threw";
+    w_.reset();
+    app_.reset();
+    fw::Keyboard::ReleaseAll();
+    fw::SetMessageDialogResponder(nullptr);
+    fw::SetFileDialogResponder(nullptr);
+  }
+  virtual void BeforeBuild(MW_MW&) {}
+
+  MW_MW& w() { return *w_; }
+  fw::Canvas& piano() { return *w_->PianoCV(); }
+
+  // A clean piano and nothing heard yet.
+  void Clean() {
+    piano().Refresh(true);
+    fw::DefaultRecordingSink().Clear();
+  }
+
+  // What a player heard since the last Clean, in order.
+  HeardList HeardOn(int player) {
+    const int ch = w_->NP(player)->Channel();
+    HeardList out;
+    for (const auto& e : fw::DefaultRecordingSink().Notes())
+      if (e.channel == ch) out.push_back({e.note, e.velocity});
+    return out;
+  }
+
+  // The piano canvas's overlay as it would be after drawing these pictures
+  // in order onto a clean piano.
+  QImage Expected(const std::vector<Drawn>& drawn) {
+    QImage img(piano().Width.get(), piano().Height.get(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    for (const Drawn& d : drawn) p.drawImage(QPoint(d.x, 0), d.picture->Shown());
+    return img;
+  }
+  // Whether the piano shows exactly these pictures over its backdrop.
+  ::testing::AssertionResult Shows(const std::vector<Drawn>& drawn) {
+    const QImage want = Expected(drawn);
+    const QImage& got = piano().Overlay();
+    if (drawn.empty()) {
+      if (!piano().HasOverlay()) return ::testing::AssertionSuccess();
+      return ::testing::AssertionFailure() << "something was drawn";
+    }
+    if (got.size() != want.size()) return ::testing::AssertionFailure() << "no overlay";
+    if (got.convertToFormat(QImage::Format_ARGB32_Premultiplied) != want)
+      return ::testing::AssertionFailure() << "the overlay differs from the key pictures";
+    return ::testing::AssertionSuccess();
+  }
+
+  // A key picture by file name.
+  static fw::PictureRef Pic(const char* name) {
+    const QString n = QString::fromLatin1(name);
+    for (int s = 1; s <= 7; ++s)
+      for (bool pressed : {false, true})
+        if (keyboard::PictureName(keyboard::KeyShape(s), pressed) == n)
+          return keyboard::KeyPicture(keyboard::KeyShape(s), pressed);
+    ADD_FAILURE() << "no key picture " << name;
+    return fw::PictureRef();
+  }
+
+  // Mouse presses and releases through the window system's entry point, at
+  // a point of a control.
+  void Mouse(fw::RectControl& c, QPoint pos, QEvent::Type type) {
+    QWidget* target = c.Widget();
+    QWindow* win = target->window()->windowHandle();
+    ASSERT_NE(win, nullptr);
+    const QPoint global = target->mapToGlobal(pos);
+    const QPointF local = win->mapFromGlobal(global);
+    ts_ += type == QEvent::MouseButtonPress ? 5000 : 10;  // never a double click
+    const bool press = type == QEvent::MouseButtonPress;
+    qt_handleMouseEvent(win, local, global, press ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
+                        Qt::NoModifier, ts_);
+    QApplication::processEvents();
+  }
+  void PressPiano(int x, int y) { Mouse(piano(), QPoint(x, y), QEvent::MouseButtonPress); }
+  void ReleasePiano(int x, int y) { Mouse(piano(), QPoint(x, y), QEvent::MouseButtonRelease); }
+  void ClickPiano(int x, int y) {
+    PressPiano(x, y);
+    ReleasePiano(x, y);
+  }
+
+  std::unique_ptr<fw::Application> app_;
+  std::unique_ptr<MW_MW> w_;
+  int exceptions_ = 0;
+  int ts_ = 100000;
+};
+
+}  // namespace kbtest
