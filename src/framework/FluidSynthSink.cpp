@@ -60,6 +60,28 @@ struct SilenceAlsa {
   }
 };
 
+// FluidSynth's DLS loader (libinstpatch) reports through GLib's log; while
+// soundfonts load those messages are caught like FluidSynth's own.
+using GLibLogFunc = void (*)(const char* domain, int level, const char* message, void* data);
+using GLibSetDefaultHandler = GLibLogFunc (*)(GLibLogFunc, void*);
+
+void CatchGLibMessage(const char*, int, const char* message, void*) {
+  if (t_capture) t_capture->push_back(QString::fromUtf8(message));
+}
+
+struct CatchGLib {
+  GLibSetDefaultHandler set =
+      reinterpret_cast<GLibSetDefaultHandler>(dlsym(RTLD_DEFAULT, "g_log_set_default_handler"));
+  GLibLogFunc saved = nullptr;
+  void* savedData = nullptr;
+  CatchGLib() {
+    if (set) saved = set(CatchGLibMessage, nullptr);
+  }
+  ~CatchGLib() {
+    if (set) set(saved, savedData);
+  }
+};
+
 void WriteProblem(const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); }
 
 bool ParseInt(const char* name, int lo, int hi, int* out) {
@@ -159,9 +181,8 @@ FluidSynthSink::FluidSynthSink(const Options& options)
   if (output_ == Output::Device) {
     QString detail;
     if (!StartDriver(&detail)) {
-      problem_ = QStringLiteral("note player: no audio output (tried %1%2); the note player is silent")
-                     .arg(audio_.drivers.isEmpty() ? QStringLiteral("no driver") : audio_.drivers.join(QStringLiteral(", ")),
-                          detail.isEmpty() ? QString() : QStringLiteral(": ") + detail);
+      problem_ = QStringLiteral("note player: no audio output (%1); the note player is silent")
+                     .arg(audio_.drivers.isEmpty() ? QStringLiteral("no driver chosen") : detail);
       WriteProblem(problem_);
       delete_fluid_synth(synth_);
       synth_ = nullptr;
@@ -186,7 +207,8 @@ bool FluidSynthSink::StartDriver(QString* detail) {
     CaptureLog log;
     const QByteArray n = name.toUtf8();
     if (fluid_settings_setstr(settings_, "audio.driver", n.constData()) != FLUID_OK) {
-      *detail = QStringLiteral("%1 is not a driver of this FluidSynth").arg(name);
+      if (!detail->isEmpty()) *detail += QStringLiteral("; ");
+      *detail += name + QStringLiteral(": not a driver of this FluidSynth");
       continue;
     }
     driver_ = new_fluid_audio_driver(settings_, synth_);
@@ -195,13 +217,16 @@ bool FluidSynthSink::StartDriver(QString* detail) {
       return true;
     }
     // The most telling message is FluidSynth's first error.
-    *detail = log.lines.isEmpty() ? QStringLiteral("%1 did not open").arg(name) : log.lines.front();
+    if (!detail->isEmpty()) *detail += QStringLiteral("; ");
+    *detail += name + QStringLiteral(": ") +
+               (log.lines.isEmpty() ? QStringLiteral("did not open") : log.lines.front());
   }
   return false;
 }
 
 bool FluidSynthSink::LoadSoundFonts(const QStringList& paths, QString* problem) {
   CaptureLog log;
+  CatchGLib glib;
   for (int i = 0; i < paths.size() && i < 2; ++i) {
     const QString& path = paths[i];
     if (path.isEmpty() || !QFileInfo(path).isFile()) {

@@ -68,9 +68,11 @@ TEST_F(Neighbours, BarAddMovesEveryLaterNoteAlsoBeyondTheLastBar) {
 }
 
 TEST_F(Neighbours, ClearNotesAndTheChangedCheck) {
+  // Note entry's check marks the score changed however short it is.
   AddNotes(std::vector<int32_t>(19, 200));
+  w().NoteChanged = false;
   w().noteChangedCheck();
-  EXPECT_FALSE(w().NoteChanged);
+  EXPECT_TRUE(w().NoteChanged);
   AddNotes({210});
   w().noteChangedCheck();
   EXPECT_TRUE(w().NoteChanged);

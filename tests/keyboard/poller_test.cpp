@@ -232,6 +232,19 @@ TEST_F(Poller, ReadsThisProgramsOwnKeyEvents) {
   EXPECT_EQ(HeardOn(0), (HeardList{{53, 90}, {53, 0}}));
 }
 
+TEST_F(Poller, ReturnSilencesEverythingAndPlaysCSix) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
+  QApplication::sendEvent(w().Body(), &press);
+  Tick();
+  const HeardList heard = HeardOn(0);
+  ASSERT_EQ(heard.size(), 128u);
+  EXPECT_EQ(heard.front(), (Heard{1, 0}));
+  EXPECT_EQ(heard.back(), (Heard{84, 90}));
+  EXPECT_EQ(HeardOn(1).size(), 127u);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
+  QApplication::sendEvent(w().Body(), &release);
+}
+
 TEST_F(Poller, DrawsOverWhatOthersDrewOnlyOnAChange) {
   Hold(11);  // B: C4
   Tick();
@@ -261,8 +274,22 @@ TEST_F(Poller, APeriodZeroPollerLeavesTheCoreFree) {
   const double wallMs = double(wall.elapsed());
   // The poller ran meanwhile ...
   EXPECT_EQ(HeardOn(0), (HeardList{{53, 90}}));
+  RecordProperty("cpu_percent", int(100 * cpuMs / wallMs));
   // ... and waited between its ticks rather than spinning.
   EXPECT_LT(cpuMs, 0.5 * wallMs) << cpuMs << " ms of CPU in " << wallMs << " ms";
+}
+
+class PollerUS : public Poller {
+ protected:
+  void BeforeBuild(MW_MW& w) override { w.keyboardFlag = 1; }
+};
+
+TEST_F(PollerUS, TheOpenEventWritesTheStoredLayout) {
+  EXPECT_EQ(std::vector<int32_t>(w().key.begin(), w().key.begin() + 5), (std::vector<int32_t>{50, 42, 57, 56, 94}));
+  Hold(56);  // Shift: B4 on a US keyboard
+  Hold(57);  // Caps Lock: F2
+  Tick();
+  EXPECT_EQ(HeardOn(0), (HeardList{{71, 90}, {41, 90}}));
 }
 
 // ---------------------------------------------------------------- keys kept

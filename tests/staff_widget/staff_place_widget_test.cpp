@@ -130,6 +130,24 @@ TEST_F(StaffPlaceWindow, DoubleClickWritesTheChosenNoteAtTheSnappedPlace) {
   EXPECT_TRUE(w->NoteChanged);
 }
 
+TEST_F(StaffPlaceWindow, DoubleClickTakesValueDynamicsAndSpacingFromThePalette) {
+  w->preNBB = 2;  // half note
+  w->preVBB = 0;  // ppp, code 3
+  w->noteSpace = 48;
+  Click(148, 60);  // row 102, C6: the u glyphs of the pointer bands
+  clock.AdvanceTicks(12);
+  Click(148, 60);
+  ASSERT_EQ(NoteCount(), 1);
+  fw::Ref<NoteCV> n = w->ICV(1);
+  EXPECT_EQ(n->Top, 102);
+  EXPECT_EQ(n->dr, QStringLiteral("2"));
+  EXPECT_EQ(n->ve, QStringLiteral("3"));
+  EXPECT_TRUE(n->position);
+  EXPECT_EQ(n->Backdrop.get(), Pictureu2());
+  EXPECT_EQ(n->note, QStringLiteral("C632"));
+  EXPECT_EQ(w->preNote[0], 264 + 48);
+}
+
 TEST_F(StaffPlaceWindow, ClickTooLateWritesNothingAndRestartsTheWindow) {
   Click(148, 102);
   const int32_t first = w->dCT;
@@ -381,7 +399,9 @@ TEST_F(StaffPlaceWindow, TokenStringLoadsAndWritesBack) {
 }
 
 TEST_F(StaffPlaceWindow, TokenStringWithRestsAndTheTokenLimit) {
+  w->NoteChanged = false;
   w->ChangeTavro(QStringLiteral("C592 0008 C598"));
+  EXPECT_TRUE(w->NoteChanged);  // the score was rewritten
   ASSERT_EQ(NoteCount(), 3);
   EXPECT_EQ(w->ICV(1)->Top, 123);
   EXPECT_EQ(w->ICV(2)->Top, 136);
@@ -427,6 +447,21 @@ TEST_F(StaffPlaceWindow, ClearNotesEmptiesTheScoreAndResetsTheCursor) {
   w->ClearNotes();
   EXPECT_EQ(w->preNote[0], 136);
   EXPECT_FALSE(w->NoteChanged);
+}
+
+TEST_F(StaffPlaceWindow, ClearNotesScrollsBackFromALaterPage) {
+  w->MSB()->Value = 1440;
+  w->preCord[0] = 2;
+  w->InScore1(400, 60, QStringLiteral("9"), QStringLiteral("4"));
+  w->ClearNotes();
+  EXPECT_EQ(w->MSB()->Value, 0);
+  EXPECT_EQ(NoteCount(), 0);
+  EXPECT_EQ(w->preCord[0], 0);
+  EXPECT_EQ(w->preCord[1], 12);  // the scroll back shifted the copy source with the cursor
+  EXPECT_EQ(w->preNote[0], 136);
+  // A note written next goes to the start of the score.
+  w->InScore(60, 0);
+  EXPECT_EQ(w->ICV(1)->Left, 136);
 }
 
 TEST_F(StaffPlaceWindow, NoteDeleteDialogAsksOnlyForAChangedScore) {
