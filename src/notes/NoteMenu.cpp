@@ -5,7 +5,6 @@
 #include "framework/Menu.h"
 #include "framework/Text.h"
 #include "notes/NoteCV.h"
-#include "notes/NoteMenu.h"
 #include "notes/NoteToken.h"
 #include "notes/StaffCoords.h"
 
@@ -42,18 +41,6 @@ int MatchCaption(const char16_t* const (&captions)[N], const QString& text) {
 bool MenuUsesUGlyphs(int32_t top) { return top <= 75 || (top >= 118 && top <= 159); }
 
 }  // namespace
-
-namespace notes {
-
-QString NoteMenuVelocityCaption(int i) { return i >= 0 && i < 16 ? Caption(kVelocityCaptions[i]) : QString(); }
-QString NoteMenuDurationCaption(int i) { return i >= 0 && i < 16 ? Caption(kDurationCaptions[i]) : QString(); }
-QString NoteMenuAccidentalCaption(int i) { return i >= 0 && i < 4 ? Caption(kAccidentalCaptions[i]) : QString(); }
-QString NoteMenuToggleCaption() { return Caption(kNoteRestToggle); }
-QString NoteMenuVelocityTitle() { return Caption(kVelocityMenu); }
-QString NoteMenuDurationTitle() { return Caption(kDurationMenu); }
-QString NoteMenuAccidentalTitle() { return Caption(kAccidentalMenu); }
-
-}  // namespace notes
 
 bool NoteCV::Event_ConstructContextualMenu(const fw::Shared<fw::MenuItem>& base, int, int) {
   MW().selectNNum = Index;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QWindow>
@@ -14,6 +15,7 @@
 
 #include "app/MW.h"
 #include "framework/Framework.h"
+#include "keyboard/KeyMap.h"
 #include "keyboard/PianoGeometry.h"
 #include "test_support.h"
 
@@ -54,6 +56,11 @@ class KeyboardWindow : public ::testing::Test {
     w_->Build();
     if (!w_->isVisible()) w_->show();
     QApplication::processEvents();
+    // The event loop runs the keyboard poller, whose first tick finds every
+    // key up and draws it released: let that pass before the test starts.
+    QElapsedTimer waited;
+    waited.start();
+    while (!AllKeysPolled() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 5);
     exceptions_ = fw::ReportedExceptionCount();
     Clean();
   }
@@ -66,6 +73,12 @@ class KeyboardWindow : public ::testing::Test {
     fw::SetFileDialogResponder(nullptr);
   }
   virtual void BeforeBuild(MW_MW&) {}
+
+  bool AllKeysPolled() const {
+    for (const keyboard::KeyRow& r : keyboard::KeyMap())
+      if (!w_->flag[size_t(r.flag)]) return false;
+    return true;
+  }
 
   MW_MW& w() { return *w_; }
   fw::Canvas& piano() { return *w_->PianoCV(); }

@@ -43,7 +43,7 @@ TEST_F(Poller, TheWindowOpensInPerformModeWithTheLayoutKeys) {
   EXPECT_EQ(std::vector<int32_t>(w().key.begin(), w().key.begin() + 5), (std::vector<int32_t>{53, 36, 59, 94, 56}));
   // The event loop has run the poller: every key was found up once and
   // handled as a release.
-  for (const keyboard::KeyRow& r : keyboard::KeyMap()) EXPECT_TRUE(w().flag[size_t(r.flag)]) << r.note;
+  EXPECT_TRUE(AllKeysPolled());
 }
 
 TEST_F(Poller, FirstTickReleasesAllFortyFiveKeys) {

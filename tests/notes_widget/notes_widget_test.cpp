@@ -21,7 +21,6 @@
 #include "framework/Menu.h"
 #include "framework/NotePlayer.h"
 #include "notes/NoteCV.h"
-#include "notes/NoteMenu.h"
 #include "notes/NoteToken.h"
 #include "test_support.h"
 #include "window/ControlSets.h"
