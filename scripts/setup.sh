@@ -19,6 +19,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # smoke check of the real window: X server, window inspection, screenshots
   xvfb xauth x11-utils imagemagick
+  # real-sound check: a private sound server, its recorder, peak measurement
+  pulseaudio pulseaudio-utils sox
 )
 
 missing=()

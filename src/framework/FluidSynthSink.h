@@ -34,15 +34,25 @@
 // below; CHORDWELL_AUDIO_DRIVER (a comma-separated list, or "none"),
 // CHORDWELL_AUDIO_PERIOD and CHORDWELL_AUDIO_PERIODS override them.
 //
-// How the defaults were chosen (measured here on a user-mode PulseAudio
-// server with a null sink, 48 kHz, a held piano chord recorded from the
-// sink's monitor for 5 s; gaps are runs of 2 ms or more of silence inside
-// the held sound, CPU is the process's share of one core with the driver
-// running):
-//   MEASUREMENTS
-// alsa with 2 periods of 128 frames keeps the latency at 5.3 ms with no
-// gaps; 64-frame periods cost more CPU for little gain, and pulseaudio with
-// short periods drops out. pulseaudio stays in the list as the second
+// How the defaults were chosen. Measured on a build machine without a sound
+// card: a user-mode PulseAudio server with a null sink at 48 kHz (ALSA's
+// default device reaching it through the ALSA pulse plugin), a six-note
+// organ chord held for 5 s and recorded from the sink's monitor. Gaps are
+// runs of 2 ms or more of silence inside the held sound (a file played with
+// paplay the same way shows none); CPU is the process's share of one core
+// with the driver running, idle / chord. Two runs on a lightly loaded
+// machine:
+//   driver      frames x periods  latency  gaps (total)            CPU
+//   alsa         64 x 2           2.7 ms   3 (46 ms), 2 (43 ms)    10% / 11%
+//   alsa         64 x 3           4.0 ms   3 (26 ms), 1 (3 ms)     9-10% / 12-13%
+//   alsa        128 x 2           5.3 ms   0, 0                    8% / 8%
+//   alsa        128 x 3           8.0 ms   0, 0                    6-7% / 6-8%
+//   pulseaudio   64 x 2           2.7 ms   8 (29 ms), 5 (14 ms)    17-19% / 21-22%
+//   pulseaudio  128 x 2           5.3 ms   2 (5 ms), 3 (7 ms)      13-15% / 16-18%
+// Under heavy load (other builds running) every setting gapped, 64-frame
+// periods and pulseaudio worst. alsa with 2 periods of 128 frames is the
+// shortest setting without gaps and stays under 6 ms; pulseaudio (which
+// keeps about one period in flight and costs twice the CPU) is the second
 // choice for machines whose ALSA default device does not open.
 //
 // Offline use (tests, benchmarks): Output::Offline makes no audio driver;

@@ -11,11 +11,11 @@
 
 namespace {
 
-// The tick counter as the note keeps it (32 bits); differences are taken
-// modulo 2^32 so that a press just after the counter passes 2^31 still
-// counts as a second press.
+// The tick counter as the note keeps it (32 bits). The time since a stored
+// count is taken modulo 2^32 and never negative, so that neither a counter
+// beyond 2^31 nor the 0 of a note never pressed reads as a recent press.
 int32_t TickCount() { return int32_t(uint32_t(uint64_t(fw::Ticks()))); }
-int32_t TicksSince(int32_t then) { return int32_t(uint32_t(TickCount()) - uint32_t(then)); }
+uint32_t TicksSince(int32_t then) { return uint32_t(TickCount()) - uint32_t(then); }
 
 // The colour of the velocity digit is made from red 0, green 0, blue 256;
 // a channel beyond 255 is taken as full, so the digit is pure blue.
@@ -61,7 +61,7 @@ bool NoteCV::Event_KeyDown(const QString& key) {
 
 bool NoteCV::Event_MouseDown(int x, int y) {
   MW_MW& mw = MW();
-  if (TicksSince(doubleCT) < 30) {
+  if (TicksSince(doubleCT) < 30u) {
     mw.preNote[0] = Left;
     Close();
     return false;
@@ -80,7 +80,7 @@ void NoteCV::Event_MouseDrag(int x, int y) {
   Left = Left + (x - mX);
   Top = Top + (y - mY);
   MW_MW& mw = MW();
-  if (TicksSince(doubleCT) > 30 && mw.preNote[0] == Left && mw.preNote[1] == Top) {
+  if (TicksSince(doubleCT) > 30u && mw.preNote[0] == Left && mw.preNote[1] == Top) {
     // The tuning table has entries for 0 to 144 only; a note number from a
     // foreign score outside them sends nothing.
     const int32_t n = noteNo;

@@ -530,6 +530,22 @@ TEST_F(NoteWidget, SecondPressWithinTwentyNineTicksDeletes) {
   EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
 }
 
+TEST_F(NoteWidget, PressTimingHoldsWhenTheTickCounterPassesThirtyTwoBits) {
+  for (int64_t start : {(int64_t(1) << 31) + 100, (int64_t(1) << 32) - 10}) {
+    SCOPED_TRACE(start);
+    SetTick(start);
+    MW_ICV* n = Place(304, 129, 69);
+    const QPoint at = At(n);
+    mouse->Click(at);  // the first press on a new note is a plain press
+    ASSERT_EQ(w->ICV(1).get(), static_cast<NoteCV*>(n));
+    EXPECT_EQ(w->preNote[0], 336);
+    SetTick(start + 20);
+    mouse->Click(at);
+    EXPECT_FALSE(w->ICV(1));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // ------------------------------------------------------------- context menu
 
 class NoteMenuTest : public NoteWidget {

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Real sound without a sound card: a private PulseAudio server (user mode,
+# its own runtime folder, a null sink), the note player's FluidSynth driver
+# pointed at it through PULSE_SERVER, the sink's monitor recorded from the
+# start, and the recording's peak compared with the dither floor.
+#
+#   scripts/soundcheck.sh [path/to/test_sound]
+#
+# Runs the disabled device test of test_sound once for each driver order
+# (the default one, then pulseaudio alone). Exit 0 when every note was heard.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+test_bin=${1:-$here/../build/test_sound}
+floor=0.001
+
+for tool in pulseaudio pactl parec sox; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "soundcheck: $tool is missing (scripts/setup.sh installs pulseaudio, pulseaudio-utils and sox)" >&2
+    exit 1
+  fi
+done
+if [[ ! -x "$test_bin" ]]; then
+  echo "soundcheck: no test binary at $test_bin" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+pa_pid=""
+rec_pid=""
+cleanup() {
+  [[ -n "$rec_pid" ]] && kill "$rec_pid" 2>/dev/null || true
+  [[ -n "$pa_pid" ]] && kill "$pa_pid" 2>/dev/null || true
+  [[ -n "$pa_pid" ]] && wait "$pa_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server and everything it reads or writes stay in the temporary folder.
+mkdir -p "$work/run" "$work/home"
+chmod 700 "$work/run"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
+export PULSE_SERVER="unix:$work/run/native"
+unset PULSE_SINK PULSE_COOKIE
+
+pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disable-shm=yes \
+  --log-target=file:"$work/pulseaudio.log" \
+  -L "module-native-protocol-unix socket=$work/run/native auth-anonymous=1" \
+  -L "module-null-sink sink_name=soundcheck rate=48000 channels=2" &
+pa_pid=$!
+
+for _ in $(seq 100); do
+  pactl info >/dev/null 2>&1 && break
+  if ! kill -0 "$pa_pid" 2>/dev/null; then
+    echo "soundcheck: the PulseAudio server did not start:" >&2
+    tail -5 "$work/pulseaudio.log" >&2 || true
+    exit 1
+  fi
+  sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+  echo "soundcheck: the PulseAudio server did not answer" >&2
+  exit 1
+fi
+pactl set-default-sink soundcheck
+
+peak_of() {
+  sox -t raw -r 48000 -e floating-point -b 32 -c 1 "$1" -n stat 2>&1 \
+    | awk '/Maximum amplitude/ {print $3}'
+}
+
+failed=0
+run_once() {
+  local label=$1
+  shift
+  local rec="$work/$label.raw"
+  # A new null sink delivers its first data late: the recorder runs from the
+  # start, before the note player opens its stream.
+  parec -d soundcheck.monitor --format=float32le --rate=48000 --channels=1 --latency-msec=20 "$rec" &
+  rec_pid=$!
+  sleep 1
+  local out rc=0
+  out=$(env "$@" "$test_bin" --gtest_also_run_disabled_tests \
+          --gtest_filter='DeviceSound.*' 2>&1) || rc=$?
+  sleep 0.3
+  kill "$rec_pid" 2>/dev/null || true
+  wait "$rec_pid" 2>/dev/null || true
+  rec_pid=""
+  local peak
+  peak=$(peak_of "$rec")
+  local used
+  used=$(grep -o 'soundcheck: driver.*' <<<"$out" || echo "no driver")
+  if [[ $rc -ne 0 ]]; then
+    echo "soundcheck: $label: the device test failed" >&2
+    echo "$out" | grep -vE '^\[ *(RUN|OK|=+|-+|PASSED) ' >&2 || true
+    failed=1
+  elif awk -v p="${peak:-0}" -v f="$floor" 'BEGIN { exit !(p > f) }'; then
+    echo "soundcheck: $label: ${used#soundcheck: }: peak $peak (floor $floor): heard"
+  else
+    echo "soundcheck: $label: ${used#soundcheck: }: peak ${peak:-none} (floor $floor): SILENT" >&2
+    failed=1
+  fi
+}
+
+run_once default-drivers
+run_once pulseaudio CHORDWELL_AUDIO_DRIVER=pulseaudio
+
+exit $failed
