@@ -210,6 +210,15 @@ TEST_F(SoundTest, ATunedPitchValueWithVelocityZeroEndsNoOtherNote) {
   EXPECT_GT(PeakOf(*sink, 100), 0.01f);
 }
 
+TEST_F(SoundTest, AVelocityAbove127PlaysAt127) {
+  auto a = OfflineSink(), b = OfflineSink();
+  a->Play(0, 1, 60, 300);
+  b->Play(0, 1, 60, 127);
+  const std::vector<float> ra = Render(*a, 200);
+  EXPECT_GT(Peak(ra), kAudible);
+  EXPECT_EQ(ra, Render(*b, 200));
+}
+
 TEST_F(SoundTest, VelocityZeroEndsTheNoteAndItsTailDecays) {
   // The organ holds: without the note off it still sounds after 2 s.
   auto held = OfflineSink();
