@@ -4,23 +4,11 @@
 #include "app/MW.h"
 #include "app/Pictures.h"
 #include "window/ControlSets.h"
+#include "window/Creation.h"
 #include "window/Design.h"
 
-namespace {
-
-// The control again, through the window's registry.
-template <class C>
-C* Find(MW_MW* w, const char* name, int32_t index) {
-  fw::Ref<fw::Control> r = index == fw::kNoIndex ? w->ControlByName(name) : w->ControlByNameIndex(name, index);
-  return r.As<C>().operator->();
-}
-
-void ApplyDesign(MW_MW* w, const char* name, int32_t index) {
-  fw::Control* c = Find<fw::Control>(w, name, index);
-  fw::RuntimeMassPropertySetter(c, DesignRecordFor(*c, name, index));
-}
-
-}  // namespace
+using creation::ApplyDesign;
+using creation::Find;
 
 void MW_MW::CreateControls8() {
   // 241 EFR(10)
