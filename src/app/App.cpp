@@ -15,7 +15,7 @@ void App::Event_Open() { MouseCursor = fw::MouseCursorKind::Finger; }
 
 void App::Event_OpenDocument(const fw::Shared<fw::FolderItem>& item) {
   MW_MW& w = MW();
-  if (w.noteReading || w.playflag || w.repeatflag) return;
+  if (w.Busy()) return;
   if (!item) return;
   if (!fw::TextEquals(item->MacType(), QStringLiteral("TEXT"))) return;
   // A document that cannot be read is ignored.

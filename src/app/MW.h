@@ -414,6 +414,9 @@ class MW_MW : public fw::Window {
   // [layout-II]
   // [control-sets]
   // ---- Additions of the shell
+  // The busy test: a score-list entry is being read, a score or a score list
+  // plays. Guarded commands do nothing while it holds.
+  bool Busy() const { return noteReading || playflag || repeatflag; }
   // [menus]
   // [events]
   // Opens a score file of the Mac type "TEXT" into the staff (OpenFile1); a

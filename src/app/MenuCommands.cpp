@@ -23,7 +23,6 @@ fw::Shared<fw::MenuItem> Lookup(const MW_MW& w, const QString& name, int32_t ind
   return w.MenuBar.get()->FindByNameIndex(name, index);
 }
 
-bool Busy(const MW_MW& w) { return w.noteReading || w.playflag || w.repeatflag; }
 
 // The help text and the about box of the program (shown by the program
 // itself: there is no help viewer or standard about panel to hand over to).
@@ -127,13 +126,13 @@ void MW_MW::Event_EnableMenuItems() {
 // ---- The shell's commands
 
 bool MW_MW::FileOpen_Action() {
-  if (Busy(*this)) return false;
+  if (Busy()) return false;
   OpenFile();
   return false;
 }
 
 bool MW_MW::FileSave_Action() {
-  if (Busy(*this)) return false;
+  if (Busy()) return false;
   SaveFile();
   return false;
 }
@@ -148,7 +147,7 @@ bool MW_MW::EditSelectAll_Action() {
 
 // Bar editing on the current bar preCord(0).
 bool MW_MW::EditBar_Action(int32_t index) {
-  if (Busy(*this)) return false;
+  if (Busy()) return false;
   switch (index) {
     case 0:  // cut: the bar's notes go, later notes move one bar left
       BarDelete();
@@ -197,7 +196,7 @@ bool MW_MW::FileSetup_Action() {
 }
 
 bool MW_MW::FilePrint_Action() {
-  if (Busy(*this)) return false;
+  if (Busy()) return false;
   // Until printing is built, printing does nothing.
   return false;
 }
@@ -208,7 +207,7 @@ bool MW_MW::prefarance_Action() {
 }
 
 bool MW_MW::patt_Action(int32_t index) {
-  if (Busy(*this)) return false;
+  if (Busy()) return false;
   pChange(index);
   NPP()->Value = 1;
   ChangeBB(0)->Value = false;
@@ -223,7 +222,7 @@ bool MW_MW::patt_Action(int32_t index) {
 }
 
 bool MW_MW::cordpatt_Action(int32_t index) {
-  if (Busy(*this)) return false;
+  if (Busy()) return false;
   ClearNotes2();
   const int32_t variant = Rn->LessThan(6);
   cordpatt(mIndex[4])->Checked = false;

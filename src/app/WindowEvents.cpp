@@ -166,7 +166,7 @@ bool MW_MW::Event_KeyDown(const QString& k) {
 }
 
 void MW_MW::Event_DropObject(fw::DragItem& obj, int) {
-  if (noteReading || playflag || repeatflag) return;
+  if (Busy()) return;
   if (!obj.FolderItemAvailable()) return;
   OpenScoreItem(obj.Item());
 }

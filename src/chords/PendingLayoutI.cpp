@@ -8,8 +8,6 @@
 
 namespace {
 
-bool Busy(const MW_MW& w) { return w.noteReading || w.playflag || w.repeatflag; }
-
 // Root names and note numbers in the order of the root buttons.
 const char* const kRootNames = "C,C#,Db,D,D#,Eb,E,F,F#,Gb,G,G#,Ab,A,A#,Bb,B";
 const int32_t kRootNotes[17] = {60, 61, 61, 62, 63, 63, 64, 65, 66, 66, 67, 68, 68, 57, 58, 58, 59};
@@ -49,7 +47,7 @@ void MW_MW::CKBB_Open(fw::BevelButton* c) {
 
 void MW_MW::CKBB_Action(fw::BevelButton* c) {
   const int32_t index = c->Index.get();
-  if (Busy(*this)) return;
+  if (Busy()) return;
   CKBB(preKNBB)->Value = false;
   CKBB(index)->Value = true;
   preKNBB = index;
@@ -69,7 +67,7 @@ void MW_MW::CTBB_Open(fw::BevelButton* c) {
 
 void MW_MW::CTBB_Action(fw::BevelButton* c) {
   const int32_t index = c->Index.get();
-  if (Busy(*this)) return;
+  if (Busy()) return;
   CTBB(preCNBB)->Value = false;
   CTBB(index)->Value = true;
   preCNBB = index;
@@ -120,13 +118,13 @@ bool MW_MW::PatCV_ContextualMenuAction(fw::Canvas* c, fw::Shared<fw::MenuItem> h
 }
 
 void MW_MW::CIBB_Action(fw::BevelButton* c) {
-  if (Busy(*this)) return;
+  if (Busy()) return;
   InCord(cordPat);
   noteChangedCheck();
 }
 
 void MW_MW::MCBB_Action(fw::BevelButton* c) {
-  if (Busy(*this)) return;
+  if (Busy()) return;
   ClearNotes();
   ChangeCordToNote(EFC()->Text.get());
   noteChangedCheck();
@@ -167,4 +165,4 @@ void MW_MW::RBC_MouseEnter(fw::RadioButton* c) { (void)c->Index.get(); }
 
 void MW_MW::RBC_MouseExit(fw::RadioButton* c) { (void)c->Index.get(); }
 
-bool MW_MW::RBC_MouseDown(fw::RadioButton* c, int32_t x, int32_t y) { return Busy(*this); }
+bool MW_MW::RBC_MouseDown(fw::RadioButton* c, int32_t x, int32_t y) { return Busy(); }

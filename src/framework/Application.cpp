@@ -74,18 +74,22 @@ bool Application::eventFilter(QObject* o, QEvent* e) {
   return false;
 }
 
+Qt::CursorShape CursorShapeOf(MouseCursorKind kind) {
+  switch (kind) {
+    case MouseCursorKind::Arrow: return Qt::ArrowCursor;
+    case MouseCursorKind::Finger: return Qt::PointingHandCursor;
+    case MouseCursorKind::Hand: return Qt::OpenHandCursor;
+    case MouseCursorKind::IBeam: return Qt::IBeamCursor;
+    case MouseCursorKind::Cross: return Qt::CrossCursor;
+    case MouseCursorKind::Wait: return Qt::WaitCursor;
+    case MouseCursorKind::Busy: return Qt::BusyCursor;
+  }
+  return Qt::ArrowCursor;
+}
+
 void Application::ApplyCursor() {
   if (!qApp) return;
-  Qt::CursorShape shape = Qt::ArrowCursor;
-  switch (MouseCursor.get()) {
-    case MouseCursorKind::Arrow: shape = Qt::ArrowCursor; break;
-    case MouseCursorKind::Finger: shape = Qt::PointingHandCursor; break;
-    case MouseCursorKind::Hand: shape = Qt::OpenHandCursor; break;
-    case MouseCursorKind::IBeam: shape = Qt::IBeamCursor; break;
-    case MouseCursorKind::Cross: shape = Qt::CrossCursor; break;
-    case MouseCursorKind::Wait: shape = Qt::WaitCursor; break;
-    case MouseCursorKind::Busy: shape = Qt::BusyCursor; break;
-  }
+  const Qt::CursorShape shape = CursorShapeOf(MouseCursor.get());
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (shape != Qt::ArrowCursor) QApplication::setOverrideCursor(QCursor(shape));
 }

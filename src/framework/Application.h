@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <Qt>
 #include <QString>
 #include <functional>
 
@@ -19,6 +20,8 @@ class Window;
 
 // Cursors the program sets: 0 the arrow, others as named.
 enum class MouseCursorKind { Arrow = 0, Finger, Hand, IBeam, Cross, Wait, Busy };
+// The Qt shape of a cursor kind.
+Qt::CursorShape CursorShapeOf(MouseCursorKind kind);
 
 class Application : public QObject, public PropertyOwner, public MenuHost {
  public:

@@ -266,6 +266,8 @@ RectControl* Window::ContainerByReference(const QString& ref) const {
 }
 
 void Window::UpdateShown() {
+  // While the controls are being created, Build shows them once at the end.
+  if (building_ && !built_) return;
   for (Control* c : order_)
     if (auto* rc = dynamic_cast<RectControl*>(c)) rc->ApplyShown();
 }
@@ -323,19 +325,7 @@ void Window::BodyChanged() {
   if (body_) body_->update();
 }
 
-void Window::ApplyCursor() {
-  Qt::CursorShape shape = Qt::ArrowCursor;
-  switch (MouseCursor.get()) {
-    case MouseCursorKind::Arrow: shape = Qt::ArrowCursor; break;
-    case MouseCursorKind::Finger: shape = Qt::PointingHandCursor; break;
-    case MouseCursorKind::Hand: shape = Qt::OpenHandCursor; break;
-    case MouseCursorKind::IBeam: shape = Qt::IBeamCursor; break;
-    case MouseCursorKind::Cross: shape = Qt::CrossCursor; break;
-    case MouseCursorKind::Wait: shape = Qt::WaitCursor; break;
-    case MouseCursorKind::Busy: shape = Qt::BusyCursor; break;
-  }
-  setCursor(QCursor(shape));
-}
+void Window::ApplyCursor() { setCursor(QCursor(CursorShapeOf(MouseCursor.get()))); }
 
 void Window::Refresh(bool) {
   if (body_) body_->repaint();

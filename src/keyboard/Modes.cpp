@@ -30,5 +30,5 @@ void MW_MW::RBT_MouseExit(fw::RadioButton* c) {}
 
 bool MW_MW::RBT_MouseDown(fw::RadioButton* c, int32_t x, int32_t y) {
   // While a score is read or played the mode cannot change.
-  return noteReading || playflag || repeatflag;
+  return Busy();
 }

@@ -10,10 +10,6 @@
 #include "app/MW.h"
 #include "staff/Palette.h"
 
-namespace {
-bool Busy(const MW_MW& w) { return w.noteReading || w.playflag || w.repeatflag; }
-}  // namespace
-
 // The page switch works also while a score plays or loads.
 void MW_MW::ChangeBB_Action(fw::BevelButton* c) {
   switch (c->Index.get()) {
@@ -38,7 +34,7 @@ void MW_MW::NBB_Open(fw::BevelButton* c) {
 }
 
 void MW_MW::NBB_Action(fw::BevelButton* c) {
-  if (Busy(*this)) return;
+  if (Busy()) return;
   const int32_t index = c->Index.get();
   NBB(preNBB)->Value = false;
   NBB(index)->Value = true;
@@ -68,6 +64,6 @@ void MW_MW::RBN_MouseExit(fw::RadioButton* c) {}
 
 // While a score loads or plays the press is refused: the articulation stays,
 // since playback has read the gate factor already.
-bool MW_MW::RBN_MouseDown(fw::RadioButton* c, int32_t x, int32_t y) { return Busy(*this); }
+bool MW_MW::RBN_MouseDown(fw::RadioButton* c, int32_t x, int32_t y) { return Busy(); }
 
 bool MW_MW::RBN_MouseUp(fw::RadioButton* c, int32_t x, int32_t y) { return false; }

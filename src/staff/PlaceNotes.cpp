@@ -21,8 +21,6 @@
 
 namespace {
 
-bool Busy(const MW_MW& w) { return w.noteReading || w.playflag || w.repeatflag; }
-
 // A new, hidden member of the note set; its Open has run.
 NoteCV* NewNote(MW_MW& w) {
   auto* m = w.New<MW_ICV>();
@@ -68,7 +66,7 @@ void TokenAndShow(NoteCV& m) {
 }  // namespace
 
 bool MW_MW::MCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) {
-  if (Busy(*this)) return false;
+  if (Busy()) return false;
   // Option- and Shift-clicks do nothing; a Control-click opens the bar menu.
   if (fw::Keyboard::OptionKey() || fw::Keyboard::ShiftKey() || fw::Keyboard::AsyncControlKey()) return false;
 

@@ -4,7 +4,7 @@
 #include "staff/ScalesTable.h"
 
 bool MW_MW::Scales_Action(int32_t index) {
-  if (noteReading || playflag || repeatflag) return false;
+  if (Busy()) return false;
   NPP()->Value = 0;
   Scales(mIndex[0])->Checked = false;
   Scales(index)->Checked = true;

@@ -6,10 +6,6 @@
 #include "staff/ScoreView.h"
 #include "staff/Signatures.h"
 
-namespace {
-bool Busy(const MW_MW& w) { return w.noteReading || w.playflag || w.repeatflag; }
-}  // namespace
-
 // The staff sheet of the metre, from the scroll offset on. The sheet covers
 // the whole scroll range, so the piece drawn is always inside it.
 void MW_MW::MCV_Paint(fw::Canvas*, fw::Graphics& g) {
@@ -43,7 +39,7 @@ bool MW_MW::MSB_MouseDown(fw::ScrollBar*, int32_t, int32_t) { return false; }
 // While a score is read or played the view is held still: pointing at the
 // scroll bar disables it, and leaving it enables it again.
 void MW_MW::MSB_MouseEnter(fw::ScrollBar*) {
-  if (Busy(*this)) MSB()->Enabled = false;
+  if (Busy()) MSB()->Enabled = false;
 }
 void MW_MW::MSB_MouseExit(fw::ScrollBar*) { MSB()->Enabled = true; }
 void MW_MW::MSB_Open(fw::ScrollBar*) {}

@@ -30,7 +30,7 @@ const std::vector<ControlDesign>& DesignTableLayoutII();
 // The design of a control; nullptr when there is none.
 const ControlDesign* FindDesign(const QString& name, int32_t index);
 // All 255 in creation order.
-std::vector<const ControlDesign*> AllDesigns();
+const std::vector<const ControlDesign*>& AllDesigns();
 
 // The design record of a control, encoded for the target's declared types.
 // Throws fw::RuntimeException when the control has no design.
