@@ -1,9 +1,23 @@
 // Shared helpers of the test binaries.
 #pragma once
 
+#include <QEvent>
+#include <QPointF>
 #include <QString>
+#include <QtGui/qtguiglobal.h>
 #include <QTemporaryDir>
 #include <ostream>
+
+class QWindow;
+
+// The window system's own entry point for mouse input (exported by QtGui):
+// a press delivered through it gets Qt's implicit grab and double-click
+// detection, as a real click does.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
 
 // Readable QStrings in test failure messages.
 QT_BEGIN_NAMESPACE

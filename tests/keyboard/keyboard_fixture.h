@@ -19,12 +19,6 @@
 #include "keyboard/PianoGeometry.h"
 #include "test_support.h"
 
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-QT_END_NAMESPACE
-
 namespace kbtest {
 
 struct Heard {

@@ -25,12 +25,6 @@
 #include "test_support.h"
 #include "window/ControlSets.h"
 
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-QT_END_NAMESPACE
-
 namespace {
 
 // Mouse input at screen points, through the window system's entry point.
