@@ -289,7 +289,10 @@ TEST_F(StaffPlaceWindow, InScoreSpellsAgainstTheKeySignature) {
       {1, 65, 0, 135, 3, -1, 1, 65, "F4"},
       {1, 65, 1, 135, 0, 0, 1, 66, "F4#"},
       {0, 71, 2, 126, 2, -1, 0, 70, "B4b"},
-      {3, 67, 2, 132, 2, -2, 1, 66, "F4#"},  // G flat in A major: the key's sharp is replaced
+      // G flat in A major: the key's own F sharp on the F row, no sign.
+      {3, 67, 2, 135, 0, 0, 1, 66, "F4#"},
+      // D sharp in D flat major: the key's E flat on the E row.
+      {12, 62, 1, 138, 0, 0, -1, 63, "D4#"},
   };
   int32_t i = 0;
   for (const Case& c : cases) {
