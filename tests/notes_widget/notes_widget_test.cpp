@@ -27,37 +27,7 @@
 
 namespace {
 
-// Mouse input at screen points, through the window system's entry point.
-class Mouse {
- public:
-  explicit Mouse(QWidget* top) : top_(top) {}
-  void Press(QPoint global, Qt::MouseButton b = Qt::LeftButton) {
-    buttons_ |= b;
-    Send(global, QEvent::MouseButtonPress, b);
-  }
-  void Move(QPoint global) { Send(global, QEvent::MouseMove, Qt::NoButton); }
-  void Release(QPoint global, Qt::MouseButton b = Qt::LeftButton) {
-    buttons_ &= ~Qt::MouseButtons(b);
-    Send(global, QEvent::MouseButtonRelease, b);
-    ts_ += 2000;  // the next press is no double click for Qt
-  }
-  void Click(QPoint global, Qt::MouseButton b = Qt::LeftButton) {
-    Press(global, b);
-    Release(global, b);
-  }
-
- private:
-  void Send(QPoint global, QEvent::Type type, Qt::MouseButton b) {
-    QWindow* win = top_->windowHandle();
-    ts_ += 10;
-    qt_handleMouseEvent(win, win->mapFromGlobal(QPointF(global)), QPointF(global), buttons_, b, type,
-                        Qt::NoModifier, ts_);
-    QApplication::processEvents();
-  }
-  QWidget* top_;
-  Qt::MouseButtons buttons_;
-  static inline int ts_ = 500000;
-};
+using testsupport::Mouse;
 
 void SendKey(QWidget* target, int key, const QString& text, bool* accepted = nullptr) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
