@@ -3,6 +3,9 @@
 // shell's commands.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <set>
@@ -261,4 +264,45 @@ TEST_F(MenuCommands, ChoosingThroughTheMenuLayer) {
   w->preCord = {4, 0};
   w->MenuView()->Choose(Entry("EditBar", 1));
   EXPECT_EQ(w->preCord[1], 4);
+}
+
+// Cmd+A while another text field has the focus: the field selects its own
+// text and the menu command still selects the title field that last had the
+// focus.
+TEST_F(MenuCommands, SelectAllShortcutReachesTheTitleFieldFromAnotherField) {
+  if (!w->isVisible()) w->show();
+  w->activateWindow();
+  QApplication::processEvents();
+  w->RBT(1)->Value = true;  // input mode: the title fields take the focus
+  w->NPP()->Visible = true;  // the chord page with its progression field
+  w->NPP()->Value = 1;
+  w->EF(1)->Text = QStringLiteral("作者と解説");
+  w->EF(1)->SetFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(w->focusEF, 1);
+  w->EF(1)->SelStart = 1;
+  w->EF(1)->SelLength = 0;
+
+  for (fw::TextField* field : {w->EFC().get(), w->EFN(0).get()}) {
+    SCOPED_TRACE(field->Name.get().toStdString());
+    field->Text = QStringLiteral("C G Am");
+    field->SelStart = 2;
+    field->SelLength = 0;
+    w->EF(1)->SelStart = 1;
+    w->EF(1)->SelLength = 0;
+    field->SetFocus();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, field->Widget()->focusProxy() ? field->Widget()->focusProxy() : field->Widget());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(focus, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(w->focusEF, 1);
+    EXPECT_EQ(w->EF(1)->SelStart.get(), 0);
+    EXPECT_EQ(w->EF(1)->SelLength.get(), 5) << "the menu command ran on EF(focusEF)";
+    EXPECT_EQ(field->SelStart.get(), 0);
+    EXPECT_EQ(field->SelLength.get(), 6) << "the field selected its own text too";
+  }
 }
