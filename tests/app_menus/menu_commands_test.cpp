@@ -25,6 +25,7 @@ class MenuCommands : public ::testing::Test {
   void SetUp() override {
     fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
       dialogs.push_back(d.Message);
+      explanations.push_back(d.Explanation);
       return 2;  // cancel: change nothing
     });
     fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) {
@@ -34,6 +35,7 @@ class MenuCommands : public ::testing::Test {
     w = std::make_unique<MW_MW>();
     w->Build();
     dialogs.clear();
+    explanations.clear();
     fileDialogs = 0;
   }
   void TearDown() override {
@@ -52,7 +54,7 @@ class MenuCommands : public ::testing::Test {
   }
 
   std::unique_ptr<MW_MW> w;
-  std::vector<QString> dialogs;
+  std::vector<QString> dialogs, explanations;
   int fileDialogs = 0;
 };
 
@@ -190,6 +192,15 @@ TEST_F(MenuCommands, HelpAboutAndSelectAllActWhileBusy) {
   ASSERT_EQ(dialogs.size(), 2u);
   EXPECT_TRUE(dialogs[0].contains("Chordwell"));
   EXPECT_EQ(dialogs[1], "Chordwell");
+  // The help tells how notes are written: a double-click on the score, and
+  // the piano in input mode.
+  const QString help = explanations[0];
+  const qsizetype inputLine = help.indexOf(QStringLiteral("入力モード"));
+  ASSERT_GE(inputLine, 0);
+  const QString input = help.mid(inputLine, help.indexOf(QLatin1Char('\n'), inputLine) - inputLine);
+  EXPECT_TRUE(input.contains(QStringLiteral("楽譜をダブルクリック"))) << input.toStdString();
+  EXPECT_TRUE(input.contains(QStringLiteral("ピアノ"))) << input.toStdString();
+  EXPECT_TRUE(input.contains(QStringLiteral("書き込"))) << input.toStdString();
   w->EF(0)->Text = QStringLiteral("題名");
   w->focusEF = 0;
   EXPECT_FALSE(Run(Entry("EditSelectAll")));
