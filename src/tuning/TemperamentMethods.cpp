@@ -10,38 +10,29 @@ namespace {
 
 tuning::Tables TablesOf(MW_MW& w) { return {w.p, w.h, w.scale, w.sent, w.sentStr}; }
 
+// A ratio temperament on the tonic of the current key, with the key's name.
+void RatioTemperament(MW_MW& w, const tuning::RatioData& data, const QString& keyName) {
+  tuning::Tables t = TablesOf(w);
+  tuning::ShowRows(w, tuning::RatioTemperament(data, w.keyN, t));
+  w.ST(34)->Text = keyName;
+}
+
+QString KeyName(const MW_MW& w) { return staff::KeyName(tuning::KeyIndex(w.keyN)); }
+
 }  // namespace
 
 void MW_MW::TempertmentScale() {
   tuning::Tables t = TablesOf(*this);
   tuning::ShowRows(*this, tuning::EqualTemperament(t));
-  ST(34)->Text = staff::KeyName(tuning::KeyIndex(keyN));
+  ST(34)->Text = KeyName(*this);
 }
 
-void MW_MW::PythagoScale() {
-  tuning::Tables t = TablesOf(*this);
-  tuning::ShowRows(*this, tuning::RatioTemperament(tuning::Pythagorean(), keyN, t));
-  ST(34)->Text = staff::KeyName(tuning::KeyIndex(keyN));
-}
-
-void MW_MW::PureScale() {
-  tuning::Tables t = TablesOf(*this);
-  tuning::ShowRows(*this, tuning::RatioTemperament(tuning::Just(), keyN, t));
-  ST(34)->Text = staff::KeyName(tuning::KeyIndex(keyN));
-}
-
-void MW_MW::HarmonicScale() {
-  tuning::Tables t = TablesOf(*this);
-  tuning::ShowRows(*this, tuning::RatioTemperament(tuning::Harmonic(), keyN, t));
-  ST(34)->Text = staff::KeyName(tuning::KeyIndex(keyN));
-}
+void MW_MW::PythagoScale() { RatioTemperament(*this, tuning::Pythagorean(), KeyName(*this)); }
+void MW_MW::PureScale() { RatioTemperament(*this, tuning::Just(), KeyName(*this)); }
+void MW_MW::HarmonicScale() { RatioTemperament(*this, tuning::Harmonic(), KeyName(*this)); }
 
 // The relative minor's just temperament names the minor key.
-void MW_MW::PureScale2() {
-  tuning::Tables t = TablesOf(*this);
-  tuning::ShowRows(*this, tuning::RatioTemperament(tuning::MinorJust(), keyN, t));
-  ST(34)->Text = tuning::MinorJustKeyName(keyN);
-}
+void MW_MW::PureScale2() { RatioTemperament(*this, tuning::MinorJust(), tuning::MinorJustKeyName(keyN)); }
 
 // The historical temperaments leave the key name alone.
 void MW_MW::OldTempertment(int32_t n) {

@@ -302,6 +302,21 @@ TEST_F(TuningPanel, TheUserChoosesFromThePopup) {
   EXPECT_EQ(w->EFR(1)->Text.get(), QStringLiteral("2187/2048"));
 }
 
+// The minor-key just temperament (no control calls it) names the relative
+// minor; its cent column shows its cents, its deviations whole.
+TEST_F(TuningPanel, MinorKeyJustTemperament) {
+  w->PureScale2();
+  EXPECT_EQ(w->ST(34)->Text.get(), QStringLiteral("イ短調"));
+  EXPECT_EQ(w->EFR(1)->Text.get(), QStringLiteral("81/80"));
+  EXPECT_EQ(w->EFR(9)->Text.get(), QStringLiteral("27/16"));
+  EXPECT_EQ(w->EFF(1)->Text.get(), fw::Str(double(w->h[61])));
+  EXPECT_EQ(w->EFS(1)->Text.get(), QStringLiteral("22"));
+  EXPECT_EQ(w->EFN(1)->Text.get(), QStringLiteral("-78"));
+  EXPECT_EQ(w->SLN(1)->Value.get(), -50);
+  EXPECT_EQ(w->tuningflag, 0);
+  EXPECT_EQ(w->ST(35)->Text.get(), QStringLiteral("平均律音律"));
+}
+
 // Pictures of the panel after each choice, in build/screenshots/.
 TEST_F(TuningPanel, Screenshots) {
   w->DelayTimer_Action(w->DelayTimer().get());
