@@ -357,3 +357,20 @@ TEST(CentColumnTemperament, SameFrequencyTextsAsTheHistoricalTemperaments) {
               std::vector<int32_t>(f.p.begin(), f.p.begin() + 144));
   }
 }
+
+// After a ratio temperament in G major the column counts from G; read as
+// cents above C it gives a p lower by G's distance above C, while the
+// frequencies and ratios stay those of the temperament.
+TEST(CentColumnTemperament, ColumnCountedFromAnotherTonic) {
+  Fixture f;
+  const tuning::Rows rows = tuning::RatioTemperament(tuning::Pythagorean(), 1, f.t);
+  std::array<double, 12> cents{};
+  for (int i = 0; i < 12; ++i) cents[size_t(i)] = rows[size_t(i)].cents;
+  std::vector<int32_t> p(tuning::kNoteTableSize);
+  const tuning::CentColumnTexts t = tuning::CentColumnTemperament(cents, 1, p);
+  for (int n = 0; n <= 143; ++n) EXPECT_NEAR(256 * n - p[size_t(n)], 1797, 40) << n;
+  EXPECT_EQ(p[67], 256 * 67 - 1792);  // G: 0 cents
+  EXPECT_EQ(t.ratios[7], QStringLiteral("1"));
+  EXPECT_EQ(t.frequencies[9], QStringLiteral("440"));
+  for (int i = 0; i < 12; ++i) EXPECT_NEAR(fw::Val(t.frequencies[size_t(i)]), f.h[size_t(60 + i)], 0.2) << i;
+}
