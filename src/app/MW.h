@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "framework/Framework.h"
+#include "tuning/CentColumn.h"
 
 class NoteCV;
 
@@ -423,6 +424,10 @@ class MW_MW : public fw::Window {
   // file of another type is ignored, one that cannot be read is ignored
   // with a line on stderr. True when the score was handed on.
   bool OpenScoreItem(const fw::Shared<fw::FolderItem>& item);
+  // ---- Additions of the tuning panel
+  // The cent column as the panel shows it and the slider positions it is
+  // in step with (the sliders move it by their change).
+  tuning::CentColumn centColumn;
 };
 
 // The main window, created on first use; while it is being built (and while
