@@ -73,9 +73,11 @@ class FamilySound : public pickertest::PickerWindow {
 };
 
 // A family's first instrument differs from the piano when its envelope or
-// its spectrum does by more than these; the piano against itself gives 0.
+// its third-octave band levels do by more than these. The piano struck
+// again measures 0.002 and 0.14 dB; the nearest family measured 0.09 (the
+// saxophone's envelope) and 7.2 dB (the violin's bands).
 constexpr double kEnvelopeApart = 0.05;  // mean difference of the scaled envelopes
-constexpr double kSpectrumApart = 3.0;   // mean difference of the band levels, dB
+constexpr double kBandsApart = 3.0;      // mean difference of the band levels, dB
 
 TEST_F(FamilySound, EveryFamilysFirstInstrumentSoundsUnlikeThePiano) {
   Choose(w().BBI0(), 0);
@@ -83,12 +85,15 @@ TEST_F(FamilySound, EveryFamilysFirstInstrumentSoundsUnlikeThePiano) {
   const std::vector<float> piano = StrikeC4();
   ASSERT_GT(Peak(piano), 0.01f);
   const auto pianoEnv = sf::Envelope(piano);
-  const auto pianoSpec = sf::BandSpectrum(piano);
+  const auto pianoBands = sf::BandLevels(piano);
   {
+    // The measures call the piano struck again the same sound.
     const std::vector<float> again = StrikeC4();
-    std::printf("family sound: piano again: envelope %.3f, spectrum %.2f dB\n",
-                sf::EnvelopeDistance(pianoEnv, sf::Envelope(again)),
-                sf::SpectrumDistance(pianoSpec, sf::BandSpectrum(again)));
+    const double env = sf::EnvelopeDistance(pianoEnv, sf::Envelope(again));
+    const double bands = sf::BandDistance(pianoBands, sf::BandLevels(again));
+    std::printf("family sound: piano again: envelope %.3f, bands %.2f dB\n", env, bands);
+    EXPECT_LT(env, kEnvelopeApart);
+    EXPECT_LT(bands, kBandsApart);
   }
   for (int32_t f = 1; f < kFamilyRowCount; ++f) {
     if (!IsFamily(f)) continue;
@@ -98,12 +103,12 @@ TEST_F(FamilySound, EveryFamilysFirstInstrumentSoundsUnlikeThePiano) {
     EXPECT_EQ(sink_->Selected(w().NP(1)->Channel()), fw::InstrumentSelection(number));
     const std::vector<float> s = StrikeC4();
     const double env = sf::EnvelopeDistance(pianoEnv, sf::Envelope(s));
-    const double spec = sf::SpectrumDistance(pianoSpec, sf::BandSpectrum(s));
-    std::printf("family sound: %2d %-8d %s: peak %.3f, envelope %.3f, spectrum %.2f dB\n", f, number,
-                Instruments(f).front().text.toStdString().c_str(), Peak(s), env, spec);
+    const double bands = sf::BandDistance(pianoBands, sf::BandLevels(s));
+    std::printf("family sound: %2d %-8d %s: peak %.3f, envelope %.3f, bands %.2f dB\n", f, number,
+                Instruments(f).front().text.toStdString().c_str(), Peak(s), env, bands);
     EXPECT_GT(Peak(s), 0.001f) << "family " << f << " silent";
-    EXPECT_TRUE(env > kEnvelopeApart || spec > kSpectrumApart)
-        << "family " << f << " (" << number << ") sounds like the piano: envelope " << env << ", spectrum " << spec;
+    EXPECT_TRUE(env > kEnvelopeApart || bands > kBandsApart)
+        << "family " << f << " (" << number << ") sounds like the piano: envelope " << env << ", bands " << bands;
   }
 }
 

@@ -1,5 +1,5 @@
 // Measures that tell one instrument's sound from another's in a mono
-// recording at 48 kHz: its envelope, its band spectrum, and how much of it
+// recording at 48 kHz: its envelope, its third-octave band levels, and how much of it
 // is noise-like high-frequency energy.
 #pragma once
 
@@ -59,7 +59,7 @@ inline void Fft(std::vector<std::complex<double>>& x) {
 // Energy in third-octave bands from 50 Hz to 16 kHz of the first 2^15
 // samples (0.68 s, Hann window), in dB relative to the total, floored at
 // -60 dB.
-inline std::vector<double> BandSpectrum(const std::vector<float>& s) {
+inline std::vector<double> BandLevels(const std::vector<float>& s) {
   const size_t n = 1 << 15;
   std::vector<std::complex<double>> x(n);
   for (size_t i = 0; i < n && i < s.size(); ++i) x[i] = s[i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / n));
@@ -77,8 +77,8 @@ inline std::vector<double> BandSpectrum(const std::vector<float>& s) {
   return bands;
 }
 
-// Mean absolute difference of two band spectra, in dB.
-inline double SpectrumDistance(const std::vector<double>& a, const std::vector<double>& b) {
+// Mean absolute difference of two sets of band levels, in dB.
+inline double BandDistance(const std::vector<double>& a, const std::vector<double>& b) {
   const size_t n = std::min(a.size(), b.size());
   double d = 0;
   for (size_t i = 0; i < n; ++i) d += std::fabs(a[i] - b[i]);
