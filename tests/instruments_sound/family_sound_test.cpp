@@ -89,8 +89,8 @@ TEST_F(FamilySound, EveryFamilysFirstInstrumentSoundsUnlikeThePiano) {
   {
     // The measures call the piano struck again the same sound.
     const std::vector<float> again = StrikeC4();
-    const double env = sf::EnvelopeDistance(pianoEnv, sf::Envelope(again));
-    const double bands = sf::BandDistance(pianoBands, sf::BandLevels(again));
+    const double env = sf::MeanDifference(pianoEnv, sf::Envelope(again));
+    const double bands = sf::MeanDifference(pianoBands, sf::BandLevels(again));
     std::printf("family sound: piano again: envelope %.3f, bands %.2f dB\n", env, bands);
     EXPECT_LT(env, kEnvelopeApart);
     EXPECT_LT(bands, kBandsApart);
@@ -102,8 +102,8 @@ TEST_F(FamilySound, EveryFamilysFirstInstrumentSoundsUnlikeThePiano) {
     ASSERT_EQ(w().NP(1)->Instrument.get(), number);
     EXPECT_EQ(sink_->Selected(w().NP(1)->Channel()), fw::InstrumentSelection(number));
     const std::vector<float> s = StrikeC4();
-    const double env = sf::EnvelopeDistance(pianoEnv, sf::Envelope(s));
-    const double bands = sf::BandDistance(pianoBands, sf::BandLevels(s));
+    const double env = sf::MeanDifference(pianoEnv, sf::Envelope(s));
+    const double bands = sf::MeanDifference(pianoBands, sf::BandLevels(s));
     std::printf("family sound: %2d %-8d %s: peak %.3f, envelope %.3f, bands %.2f dB\n", f, number,
                 Instruments(f).front().text.toStdString().c_str(), Peak(s), env, bands);
     EXPECT_GT(Peak(s), 0.001f) << "family " << f << " silent";

@@ -27,8 +27,9 @@ inline std::vector<double> Envelope(const std::vector<float>& s, double blockMs 
   return env;
 }
 
-// Mean absolute difference of two envelopes (0 the same shape, 1 at most).
-inline double EnvelopeDistance(const std::vector<double>& a, const std::vector<double>& b) {
+// Mean absolute difference of two measures of the same kind (envelopes:
+// 0 the same shape, 1 at most; band levels: in dB).
+inline double MeanDifference(const std::vector<double>& a, const std::vector<double>& b) {
   const size_t n = std::min(a.size(), b.size());
   double d = 0;
   for (size_t i = 0; i < n; ++i) d += std::fabs(a[i] - b[i]);
@@ -75,14 +76,6 @@ inline std::vector<double> BandLevels(const std::vector<float>& s) {
   }
   for (double& b : bands) b = std::max(-60.0, 10 * std::log10(total > 0 ? std::max(b, 1e-30) / total : 1e-30));
   return bands;
-}
-
-// Mean absolute difference of two sets of band levels, in dB.
-inline double BandDistance(const std::vector<double>& a, const std::vector<double>& b) {
-  const size_t n = std::min(a.size(), b.size());
-  double d = 0;
-  for (size_t i = 0; i < n; ++i) d += std::fabs(a[i] - b[i]);
-  return n ? d / n : 0;
 }
 
 // The RMS frequency of a stretch, in Hz: sqrt(E[x'^2] / E[x^2]) scaled by
