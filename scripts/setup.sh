@@ -22,8 +22,8 @@ PACKAGES=(
   # real-sound check: a private sound server, its recorder, peak measurement
   pulseaudio pulseaudio-utils sox
   # printed pages turned into pictures; a private session bus for the
-  # desktop-picture checks
-  poppler-utils dbus-daemon
+  # desktop-picture checks; driving the real window in the preferences runs
+  poppler-utils dbus-daemon xdotool
 )
 
 missing=()
