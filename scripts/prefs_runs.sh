@@ -80,7 +80,7 @@ start() {  # start <log>
   done
   [[ -n "$main" ]] || { fail "no main window"; return 1; }
   sleep 0.5
-  read -r wx wy < <(xdotool getwindowgeometry "$main" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+  read -r wx wy < <(position_of "$main")
   read -r ww wh < <(xdotool getwindowgeometry "$main" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
   bar=$((wh - 670))  # the menu bar above the body
 }
@@ -92,6 +92,7 @@ shot() {  # shot <name> [<w>x<h>+<x>+<y>]
   import -window root "$work/full.png" && convert "$work/full.png" -crop "${2:-${ww}x${wh}+${wx}+${wy}}" +repage "$shots/$1.png"
 }
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+position_of() { xdotool getwindowgeometry "$1" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}'; }
 geometry_of() { xdotool getwindowgeometry "$1" | awk '/Position/ {split($2, p, ","); x = p[1]; y = p[2]} /Geometry/ {print $2 "+" x "+" y}'; }
 # The application menu's entries: 0 about, 1 preferences, 2 quit.
 app_menu() { click_bar 38 8; xdotool mousemove $((wx + 60)) $((wy + 30 + 22 * $1)) click 1; sleep 1; }
@@ -110,7 +111,7 @@ echo "prefs_runs: run 1, window at $wx,$wy"
 xdotool mousemove $((wx + 700)) $((wy + bar + 655)) mousedown 1 sleep 0.2 \
   mousemove $((wx + 750)) $((wy + bar + 680)) sleep 0.2 mousemove $((wx + 800)) $((wy + bar + 705)) sleep 0.2 mouseup 1
 sleep 0.5
-read -r wx wy < <(xdotool getwindowgeometry "$main" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+read -r wx wy < <(position_of "$main")
 # The piano-icon button three times: body style 3.
 for _ in 1 2 3; do click_body 1130 404 0.6; done
 # Volume two steps up, tempo three steps down.
@@ -124,7 +125,7 @@ pw=$(window_named '環境設定')
 if [[ -z "$pw" ]]; then
   fail "the preferences window did not open"
 else
-  read -r px py < <(xdotool getwindowgeometry "$pw" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+  read -r px py < <(position_of "$pw")
   xdotool mousemove $((px + 175)) $((py + 80)) click 1 sleep 0.6 key Down Return
   sleep 0.5
   xdotool mousemove $((px + 175)) $((py + 133)) click 1 sleep 0.6 key Down Down Down Down Down Return
@@ -143,7 +144,7 @@ dlg=$(window_named 'Page Setup')
 if [[ -z "$dlg" ]]; then
   fail "the page-setup dialog did not open"
 else
-  read -r dx dy < <(xdotool getwindowgeometry "$dlg" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+  read -r dx dy < <(position_of "$dlg")
   xdotool mousemove $((dx + 29)) $((dy + 201)) click 1 sleep 0.4
   xdotool mousemove $((dx + 218)) $((dy + 78)) click 1 sleep 0.7 type --delay 80 "Letter"
   xdotool key Return
@@ -178,7 +179,6 @@ app_menu 1
 pw=$(window_named '環境設定')
 if [[ -n "$pw" ]]; then
   shot prefs-run2-prefs-window "$(geometry_of "$pw")"
-  read -r px py < <(xdotool getwindowgeometry "$pw" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
   xdotool key Return  # the default button closes it
   sleep 0.6
   [[ -z "$(window_named '環境設定')" ]] || fail "Return did not close the preferences window"
@@ -191,7 +191,7 @@ sleep 1.5
 dlg=$(window_named 'Page Setup')
 if [[ -n "$dlg" ]]; then
   shot prefs-run2-page-setup "$(geometry_of "$dlg")"
-  read -r dx dy < <(xdotool getwindowgeometry "$dlg" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+  read -r dx dy < <(position_of "$dlg")
   xdotool mousemove $((dx + 370)) $((dy + 506)) click 1  # cancel
   sleep 0.6
 else

@@ -9,6 +9,7 @@
 #include "app/NativeWindow.h"
 #include "app/Pictures.h"
 #include "notes/NoteCV.h"
+#include "notes/StaffCoords.h"
 
 namespace scoreprint {
 
@@ -50,15 +51,6 @@ fw::PictureRef NewPage(MW_MW& w) {
   return page;
 }
 
-fw::PictureRef AccidentalPicture(int32_t sib) {
-  switch (sib) {
-    case 1: return PictureSh();
-    case 2: return PictureFl();
-    case 3: return PictureNt();
-    default: return fw::PictureRef();
-  }
-}
-
 }  // namespace
 
 bool MW_MW::FileSetup_Action() {
@@ -78,18 +70,18 @@ bool MW_MW::FilePrint_Action() {
     fw::PictureRef glyph;
     fw::PictureRef accidental;
   };
-  std::vector<Placed> notes;
+  std::vector<Placed> placed;
   int pageCount = 1;
   for (int32_t i = 1;; ++i) {
     fw::Ref<NoteCV> n = ICV(i);
     if (!n) break;
     const scoreprint::Place at = scoreprint::NotePlace(n->Left, n->Top);
     pageCount = std::max(pageCount, at.page + 1);
-    notes.push_back({at, n->Backdrop.get(), AccidentalPicture(n->sib)});
+    placed.push_back({at, n->Backdrop.get(), notes::AccidentalPicture(n->sib)});
   }
   std::vector<fw::PictureRef> pages;
   for (int p = 0; p < pageCount; ++p) pages.push_back(NewPage(*this));
-  for (const Placed& n : notes) {
+  for (const Placed& n : placed) {
     fw::Graphics g = pages[size_t(n.at.page)]->NewGraphics();
     g.DrawPicture(n.glyph, n.at.x, n.at.y);  // a note without a glyph draws none
     g.DrawPicture(n.accidental, n.at.x, n.at.y + 8);

@@ -79,6 +79,14 @@ class FakePortal : public QDBusVirtualObject {
   QString pictureUri;
 };
 
+// A file in the folder with these bytes; its path.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+  return path;
+}
+
 class DesktopPicture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -130,11 +138,7 @@ class DesktopPicture : public ::testing::Test {
 
 TEST_F(DesktopPicture, APictureFileGoesToTheWallpaperPortal) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("夕焼け.png"));
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("not really a PNG, but its bytes");
-  f.close();
+  const QString path = WriteFile(dir, QStringLiteral("夕焼け.png"), "not really a PNG, but its bytes");
 
   EXPECT_TRUE(fw::SetDesktopPicture(path));
   const auto calls = portal_->Calls();
@@ -219,11 +223,7 @@ TEST_F(DesktopPicture, RandomPicturesComeFromTheListAndTheBackgroundsFolder) {
 
 TEST_F(DesktopPicture, WithoutAPortalOrABusOneLineAndNothingSet) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("p.png"));
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("x");
-  f.close();
+  const QString path = WriteFile(dir, QStringLiteral("p.png"), "x");
 
   // A bus on which nobody serves the portal.
   QDBusConnection::connectToBus(address_, QStringLiteral("fake-portal")).unregisterService(
