@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QTimer>
 #include <QToolBar>
 
@@ -46,6 +47,8 @@ TEST_F(PrefsWindow, TheWindowAndItsControlsHaveTheirDesign) {
   EXPECT_FALSE(p.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(p.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(p.MovableByBackground());
+  p.layout()->activate();
+  EXPECT_EQ(p.minimumSize(), p.maximumSize());  // not resizable
   EXPECT_EQ(p.ControlCount(), 6);
 
   const struct {
