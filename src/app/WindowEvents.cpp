@@ -52,7 +52,13 @@ void MW_MW::Event_Open() {
   SetWindowClearBackground(NativeHandleOf(this));
   SetWindowAlpha(NativeHandleOf(this), 1.0f);
   AcceptFileDrop(QStringLiteral("text/note"));
-  PrefFile(QStringLiteral("open"));
+  // A preferences read that fails leaves the start values; the window
+  // still opens completely.
+  try {
+    PrefFile(QStringLiteral("open"));
+  } catch (...) {
+    ReportToStderr(QStringLiteral("the preferences could not be read: %1").arg(WhatOf(std::current_exception())));
+  }
   SetBodyStyle(backFlag);
   // Written after the body style, over what the preferences window wrote.
   const auto codes = KeyTableFor(keyboardFlag);

@@ -251,6 +251,20 @@ void Graphics::ClearRect(int x, int y, int w, int h) {
   Changed();
 }
 
+void Graphics::FillPolygon(const std::vector<int32_t>& points) {
+  if (!state_ || points.size() < 3) return;
+  QPolygon polygon;
+  for (size_t i = 1; i + 1 < points.size(); i += 2) polygon << QPoint(points[i], points[i + 1]);
+  const QColor color = state_->fore.ToQColor();
+  WithPainter(state_->painter, state_->image, [&](QPainter& q) {
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(Qt::NoPen);
+    q.setBrush(color);
+    q.drawPolygon(polygon, Qt::WindingFill);
+  });
+  Changed();
+}
+
 int Graphics::StringWidth(const QString& text) const {
   return QFontMetrics(CurrentFont()).horizontalAdvance(text);
 }

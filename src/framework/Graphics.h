@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/Color.h"
 #include "framework/Picture.h"
@@ -59,6 +60,11 @@ class Graphics {
   void DrawOval(int x, int y, int w, int h);
   void FillOval(int x, int y, int w, int h);
   void ClearRect(int x, int y, int w, int h);
+  // Fills the polygon whose vertices stand in points from element 1 on, as
+  // consecutive x, y pairs (element 0 is not read, an odd last element
+  // neither); the outline closes from the last vertex back to the first.
+  // Not smoothed, so the colour is exact; overlaps are filled too.
+  void FillPolygon(const std::vector<int32_t>& points);
   int StringWidth(const QString& text) const;
   int TextHeight() const;
   int TextAscent() const;

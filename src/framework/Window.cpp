@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -280,12 +281,22 @@ void Window::ApplyFrame() {
   const bool wasVisible = isVisible();
   Qt::WindowFlags f = Qt::Window;
   if (Frame.get() == 5) f |= Qt::FramelessWindowHint;
+  if (Frame.get() == 3) f = Qt::Tool;  // a floating utility window
   setWindowFlags(f);
   if (wasVisible) show();
 }
 
 void Window::ApplyVisible() {
   if (building_) return;
+  if (Visible && Frame.get() == 3 && !isVisible() && !closed_) {
+    // A floating window is created hidden and shows once the event loop
+    // runs again, so one that is built and closed within one call never
+    // appears on the screen.
+    QTimer::singleShot(0, this, [this] {
+      if (Visible && !closed_ && !isVisible()) show();
+    });
+    return;
+  }
   if (Visible) {
     if (!isVisible() && !closed_) show();
   } else if (isVisible()) {

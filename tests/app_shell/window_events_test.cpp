@@ -225,7 +225,9 @@ TEST_F(ShellWindow, ClosePromptAndItsAnswers) {
 
   // "保存しない": the window closes and the program quits, also when the
   // preferences cannot be written (their folder's place is taken by a file).
-  QFile blocker(fw::SpecialFolder::ApplicationData()->NativePath() + QStringLiteral("/Chordwell"));
+  const QString folder = fw::SpecialFolder::ApplicationData()->NativePath() + QStringLiteral("/Chordwell");
+  QDir(folder).removeRecursively();  // written by the windows closed before
+  QFile blocker(folder);
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   answers_.button = 1;
