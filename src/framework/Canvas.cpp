@@ -77,7 +77,7 @@ class Canvas::View : public QWidget {
       // still held (a note being dragged) it does nothing at all, so that
       // the drag ends with its own release.
       afterContextual_ = true;
-      if (claimed_) return;
+      if (claimed_ && e->buttons().testFlag(claimedButton_)) return;
       if (c_->AcceptFocus && focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
       ContextualScope scope(true);
       if (!c_->IsClosed()) c_->RunContextualMenu(pt.x(), pt.y());
