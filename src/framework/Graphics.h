@@ -21,6 +21,15 @@ QFont MakeFont(const QString& name, double pixelSize, bool bold = false, bool it
 // The family that stands in for the design's fonts.
 QString JapaneseFontFamily();
 
+// A caption set in one line is drawn whole: the stand-in font is wider
+// than the fonts the design was laid out with (its kana and its blanks),
+// so where the text would run past the width it is narrowed horizontally
+// just enough to fit, down to kNarrowestStretch percent of its width
+// (beyond that it is cut at the edge). Trailing blanks do not count. A text
+// that fits keeps the font as it is.
+constexpr int kNarrowestStretch = 80;
+QFont NarrowedToFit(QFont font, const QString& text, double width);
+
 class Graphics {
  public:
   Graphics() = default;

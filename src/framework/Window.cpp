@@ -43,7 +43,9 @@ class Window::BodyWidget : public QWidget {
     Dispatch(w_->HandlerPrefix() + QStringLiteral(".Paint"), [&] { w_->Event_Paint(g); });
   }
   void mousePressEvent(QMouseEvent* e) override {
-    if (e->button() != Qt::LeftButton) return;
+    // A contextual click (right button, or Control with the left one)
+    // neither drags the window nor counts as a press on the body.
+    if (e->button() != Qt::LeftButton || IsContextualPress(*e)) return;
     const QPoint pt = e->position().toPoint();
     claimed_ = Dispatch(w_->HandlerPrefix() + QStringLiteral(".MouseDown"),
                         [&] { return w_->Event_MouseDown(pt.x(), pt.y()); }, false);
@@ -213,6 +215,7 @@ void Window::RemoveControl(Control* c) {
         for (Control* m : later) {
           m->Index.setQuietly(m->Index.get() - 1);
           members[m->Index.get()] = m;
+          m->IdentityChanged();
         }
       }
     }
