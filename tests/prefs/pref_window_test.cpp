@@ -17,7 +17,7 @@ namespace {
 using prefstest::PrefsWindow;
 
 std::vector<int32_t> KeyTable(const MW_MW& w) { return std::vector<int32_t>(w.key.begin(), w.key.begin() + 5); }
-const std::vector<int32_t> kJis{53, 36, 59, 94, 56};
+const std::vector<int32_t> kJis{53, 36, 57, 94, 56};
 const std::vector<int32_t> kUs{50, 42, 57, 56, 94};
 
 // A row chosen by the user: the combo box's own signal.

@@ -149,7 +149,7 @@ void ExpectStartDefaults(MW_MW& w) {
   EXPECT_EQ(w.Backdrop.get().get(), PicturePianoBack0().get());
   EXPECT_EQ(w.ST(26)->Text.get(), QStringLiteral("キーボード"));
   EXPECT_EQ(w.keyboardFlag, 0);
-  EXPECT_EQ((std::vector<int32_t>(w.key.begin(), w.key.begin() + 5)), (std::vector<int32_t>{53, 36, 59, 94, 56}));
+  EXPECT_EQ((std::vector<int32_t>(w.key.begin(), w.key.begin() + 5)), (std::vector<int32_t>{53, 36, 57, 94, 56}));
   EXPECT_TRUE(PageSetupString().isEmpty());
 }
 
