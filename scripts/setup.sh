@@ -21,6 +21,9 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick
   # real-sound check: a private sound server, its recorder, peak measurement
   pulseaudio pulseaudio-utils sox
+  # printed pages turned into pictures; a private session bus for the
+  # desktop-picture checks; driving the real window in the preferences runs
+  poppler-utils dbus-daemon xdotool
 )
 
 missing=()

@@ -10,7 +10,6 @@
 #include <QWindow>
 #include <QtGui/qtguiglobal.h>
 #include <QTemporaryDir>
-#include <initializer_list>
 #include <ostream>
 
 class QWindow;
@@ -36,47 +35,52 @@ inline QString ResourcesDir() { return QStringLiteral(CHORDWELL_RESOURCES_DIR); 
 inline QString SourceDir() { return QStringLiteral(CHORDWELL_SOURCE_DIR); }
 inline QString BinaryDir() { return QStringLiteral(CHORDWELL_BINARY_DIR); }
 
-// Mouse input at screen points of a top-level window, through the window
-// system's entry point: presses, moves (with the buttons held since the
-// last press), releases. A release moves the time stamps on, so the press
-// after it is never a double click of Qt's; the program's own tick counter
-// decides its double presses.
-class Mouse {
+// Mouse input through the window system's entry point at points of a
+// widget, in the widget's own coordinates (a point of the window body is a
+// point of the window), with modifier keys: Qt's implicit grab, entry and
+// exit and double-click detection work as for a real mouse. A press comes
+// long after the event before it, so it is never the second of a double
+// click, unless Soon() asks for the next press to follow within the
+// double-click time.
+class SystemMouse {
  public:
-  explicit Mouse(QWidget* top) : top_(top) {}
-  void Press(QPoint global, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  void Press(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton,
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    ts_ += soon_ ? 100 : 2000;
+    soon_ = false;
     buttons_ |= b;
-    Send(global, QEvent::MouseButtonPress, b, mods);
+    Send(target, pos, QEvent::MouseButtonPress, b, mods);
   }
-  void Move(QPoint global) { Send(global, QEvent::MouseMove, Qt::NoButton, Qt::NoModifier); }
-  void Release(QPoint global, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  void Release(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    ts_ += 10;
     buttons_ &= ~Qt::MouseButtons(b);
-    Send(global, QEvent::MouseButtonRelease, b, mods);
-    ts_ += 2000;  // the next press is no double click for Qt
+    Send(target, pos, QEvent::MouseButtonRelease, b, mods);
   }
-  void Click(QPoint global, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    Press(global, b, mods);
-    Release(global, b, mods);
+  void Move(QWidget* target, QPoint pos, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    ts_ += 10;
+    Send(target, pos, QEvent::MouseMove, Qt::NoButton, mods);
   }
-  // A press, moves to each point with the button held, and the release at
-  // the last one.
-  void Drag(QPoint from, std::initializer_list<QPoint> through) {
-    Press(from);
-    QPoint last = from;
-    for (QPoint p : through) Move(last = p);
-    Release(last);
+  void Click(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton,
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    Press(target, pos, b, mods);
+    Release(target, pos, b, mods);
   }
+  // The next press follows within the double-click time.
+  void Soon() { soon_ = true; }
 
  private:
-  void Send(QPoint global, QEvent::Type type, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
-    QWindow* win = top_->windowHandle();
-    ts_ += 10;
-    qt_handleMouseEvent(win, win->mapFromGlobal(QPointF(global)), QPointF(global), buttons_, b, type, mods, ts_);
+  void Send(QWidget* target, QPoint pos, QEvent::Type type, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
+    QWindow* win = target->window()->windowHandle();
+    const QPointF global(target->mapToGlobal(pos));
+    qt_handleMouseEvent(win, win->mapFromGlobal(global), global, buttons_, b, type, mods, ts_);
     QApplication::processEvents();
   }
-  QWidget* top_;
   Qt::MouseButtons buttons_;
-  static inline int ts_ = 500000;
+  bool soon_ = false;
+  // One clock for the whole test binary: Qt pairs a press with the one
+  // before it by their times.
+  static inline int ts_ = 1000000;
 };
 
 }  // namespace testsupport

@@ -3,11 +3,17 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QRegion>
 
 #include "framework/Guard.h"
 #include "framework/Window.h"
 
 namespace fw {
+
+bool IsContextualPress(const QMouseEvent& e) {
+  if (e.button() == Qt::RightButton) return true;
+  return e.button() == Qt::LeftButton && e.modifiers().testFlag(Qt::ControlModifier);
+}
 
 Control::Control() = default;
 Control::~Control() = default;
@@ -58,6 +64,7 @@ void RectControl::SetWidget(QWidget* w) {
   if (window_) AttachToWindow(window_);
   UpdateGeometry();
   UpdateEnabled();
+  IdentityChanged();
 }
 
 void RectControl::AttachToWindow(Window* w) {
@@ -68,12 +75,86 @@ void RectControl::AttachToWindow(Window* w) {
   }
   ResolveParent();
   UpdateGeometry();
+  IdentityChanged();
 }
 
 void RectControl::ResolveParent() {
   container_ = nullptr;
-  if (window_ && !InitialParent.get().isEmpty()) container_ = window_->ContainerByReference(InitialParent);
+  if (window_ && !InitialParent.get().isEmpty()) {
+    RectControl* c = window_->ContainerByReference(InitialParent);
+    // A control never lies inside itself, directly or through its own
+    // containers: such a reference names no container.
+    for (RectControl* p = c; p; p = p->container_) {
+      if (p == this) {
+        c = nullptr;
+        break;
+      }
+    }
+    container_ = c;
+    if (container_) container_->holdsControls_ = true;
+  }
+  ApplyClip();
+  ApplyClipInside();
   VisibilityChanged();
+}
+
+QRect RectControl::VisibleRect() const {
+  QRect r(Left, Top, std::max(0, Width.get()), std::max(0, Height.get()));
+  for (const RectControl* c = container_; c && !r.isEmpty(); c = c->container_)
+    r &= QRect(c->Left, c->Top, std::max(0, c->Width.get()), std::max(0, c->Height.get()));
+  if (r.isEmpty()) return QRect();
+  return r.translated(-Left.get(), -Top.get());
+}
+
+void RectControl::ApplyClip() {
+  if (!widget_) return;
+  const QRect whole(0, 0, std::max(0, Width.get()), std::max(0, Height.get()));
+  const QRect seen = VisibleRect();
+  if (seen == whole || whole.isEmpty()) {
+    widget_->clearMask();
+  } else if (seen.isEmpty()) {
+    // An empty region would mean "no mask": a pixel beside the widget
+    // leaves nothing of it to draw or to hit, while it stays shown (a note
+    // dragged out of its canvas keeps the drag).
+    widget_->setMask(QRegion(-1, -1, 1, 1));
+  } else {
+    widget_->setMask(QRegion(seen));
+  }
+}
+
+void RectControl::ApplyClipInside() {
+  if (!holdsControls_ || !window_) return;
+  for (int i = 0; i < window_->ControlCount(); ++i) {
+    auto* rc = dynamic_cast<RectControl*>(window_->ControlAt(i));
+    if (rc && rc->container_ == this) {
+      rc->ApplyClip();
+      rc->ApplyClipInside();
+    }
+  }
+}
+
+void RectControl::IdentityChanged() {
+  if (widget_) widget_->setObjectName(DisplayName());
+  RefreshAccessibleName();
+}
+
+QString RectControl::AccessibleName() const {
+  QString name = ShownText();
+  if (name.isEmpty()) name = HelpTag.get();
+  if (name.isEmpty()) name = DisplayName();
+  return name;
+}
+
+void RectControl::RefreshAccessibleName() {
+  if (!widget_) return;
+  const QString name = AccessibleName();
+  // Qt tells accessibility tools of the change.
+  if (widget_->accessibleName() != name) widget_->setAccessibleName(name);
+}
+
+void RectControl::HelpTagChanged() {
+  if (widget_) widget_->setToolTip(HelpTag);
+  RefreshAccessibleName();
 }
 
 bool RectControl::OnCurrentPage() const {
@@ -100,6 +181,8 @@ void RectControl::VisibilityChanged() {
 
 void RectControl::UpdateGeometry() {
   if (widget_) widget_->setGeometry(Left, Top, std::max(0, Width.get()), std::max(0, Height.get()));
+  ApplyClip();
+  ApplyClipInside();
 }
 
 void RectControl::UpdateEnabled() {

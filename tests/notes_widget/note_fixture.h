@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "app/MW.h"
@@ -29,7 +30,33 @@
 
 namespace notetest {
 
-using testsupport::Mouse;
+// Mouse input at screen points of the window, through the shared system
+// mouse.
+class Mouse {
+ public:
+  explicit Mouse(QWidget* top) : top_(top) {}
+  void Press(QPoint global, Qt::MouseButton b = Qt::LeftButton) { m_.Press(top_, top_->mapFromGlobal(global), b); }
+  void Move(QPoint global) { m_.Move(top_, top_->mapFromGlobal(global)); }
+  void Release(QPoint global, Qt::MouseButton b = Qt::LeftButton) {
+    m_.Release(top_, top_->mapFromGlobal(global), b);
+  }
+  void Click(QPoint global, Qt::MouseButton b = Qt::LeftButton) {
+    Press(global, b);
+    Release(global, b);
+  }
+  // A press, moves to each point with the button held, and the release at
+  // the last one.
+  void Drag(QPoint from, std::initializer_list<QPoint> through) {
+    Press(from);
+    QPoint last = from;
+    for (QPoint p : through) Move(last = p);
+    Release(last);
+  }
+
+ private:
+  QWidget* top_;
+  testsupport::SystemMouse m_;
+};
 
 inline void SendKey(QWidget* target, int key, const QString& text, bool* accepted = nullptr) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

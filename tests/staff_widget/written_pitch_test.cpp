@@ -27,7 +27,6 @@ class WrittenPitch : public ::testing::Test {
     w->Build();
     if (!w->isVisible()) w->show();
     QApplication::processEvents();
-    mouse = std::make_unique<testsupport::Mouse>(w.get());
     w->RBT(1)->Value = true;  // input mode: the piano writes
     w->preNBB = 4;
     w->preVBB = 4;
@@ -35,16 +34,17 @@ class WrittenPitch : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(fw::ReportedExceptionCount(), reports) << "a handler threw";
-    mouse.reset();
     w.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fw::Keyboard::ReleaseAll();
     fw::SetClock(nullptr);
   }
 
-  QPoint OnPiano(int x, int y) { return w->PianoCV()->Widget()->mapToGlobal(QPoint(x, y)); }
-  QPoint OnNote(NoteCV& n) { return n.Widget()->mapToGlobal(QPoint(7, 17)); }
-  QPoint Away() { return w->Body()->mapToGlobal(QPoint(1500, 40)); }
+  QWidget* Body() { return w->Body(); }
+  // Points of the window body: on the piano, in a note, away from both.
+  QPoint OnPiano(int x, int y) { return Body()->mapFromGlobal(w->PianoCV()->Widget()->mapToGlobal(QPoint(x, y))); }
+  QPoint OnNote(NoteCV& n) { return Body()->mapFromGlobal(n.Widget()->mapToGlobal(QPoint(7, 17))); }
+  QPoint Away() { return QPoint(1500, 40); }
 
   // The note numbers that the score voice sounded (velocity above 0) since
   // the last clear.
@@ -64,11 +64,11 @@ class WrittenPitch : public ::testing::Test {
     EXPECT_EQ(n.noteNo.get(), pitch);
     EXPECT_LE(std::abs(n.sf.get()), 1);
     EXPECT_EQ(n.nline.get(), notes::NaturalNoteOfRow(n.Top));
-    mouse->Move(Away());
+    mouse.Move(Body(), Away());
     fw::DefaultRecordingSink().Clear();
-    mouse->Move(OnNote(n));
+    mouse.Move(Body(), OnNote(n));
     EXPECT_EQ(Sounded(), std::vector<int>{pitch});
-    mouse->Move(Away());
+    mouse.Move(Body(), Away());
     const int ch = w->NP(1)->Channel();
     bool on = false;
     for (const auto& e : fw::DefaultRecordingSink().Notes())
@@ -81,7 +81,7 @@ class WrittenPitch : public ::testing::Test {
 
   fw::ManualClock clock;
   std::unique_ptr<MW_MW> w;
-  std::unique_ptr<testsupport::Mouse> mouse;
+  testsupport::SystemMouse mouse;
   int reports = 0;
 };
 
@@ -100,7 +100,7 @@ TEST_F(WrittenPitch, EveryBlackKeyInEveryKeyFromEitherHalf) {
         w->keyN = keyN;
         Later();
         fw::DefaultRecordingSink().Clear();
-        mouse->Click(OnPiano(33 * i + 34, upper ? 30 : 100));
+        mouse.Click(Body(), OnPiano(33 * i + 34, upper ? 30 : 100));
         EXPECT_EQ(Sounded(), std::vector<int>{pitch}) << "the key sounds";
         fw::Ref<NoteCV> n = w->ICV(1);
         ASSERT_TRUE(n);
@@ -111,13 +111,16 @@ TEST_F(WrittenPitch, EveryBlackKeyInEveryKeyFromEitherHalf) {
         ExpectSounds(*n, pitch, "written");
 
         Later();
-        mouse->Click(OnNote(*n));
+        mouse.Click(Body(), OnNote(*n));
         ExpectSounds(*n, pitch, "a click on it");
 
         Later();
         const int32_t left = n->Left;
         const QPoint from = OnNote(*n);
-        mouse->Drag(from, {from + QPoint(60, 1), from + QPoint(144, 1)});
+        mouse.Press(Body(), from);
+        mouse.Move(Body(), from + QPoint(60, 1));
+        mouse.Move(Body(), from + QPoint(144, 1));
+        mouse.Release(Body(), from + QPoint(144, 1));
         EXPECT_EQ(n->Left.get(), left + 144);
         ExpectSounds(*n, pitch, "a drag to the next bar");
 
@@ -156,7 +159,7 @@ TEST_F(WrittenPitch, DirectedSpellingKeepsItsPitchInEveryKey) {
         EXPECT_EQ(n->ks.get(), notes::KeySignatureOffset(keyN, n->nline));
         ExpectSounds(*n, pitch, "written");
         Later();
-        mouse->Click(OnNote(*n));
+        mouse.Click(Body(), OnNote(*n));
         ExpectSounds(*n, pitch, "a click on it");
       }
     }
