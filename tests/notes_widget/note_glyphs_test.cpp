@@ -151,6 +151,17 @@ class GlyphScreenshots : public NoteWidget {
     EXPECT_TRUE(big.save(dir + QLatin1Char('/') + name));
     return img;
   }
+  // The sixteen durations, four to a bar on the rows of the four names
+  // (natural names in the third column get the natural sign), with velocity
+  // codes 3 to F.
+  void LoadEveryDuration(const char* const (&names)[4]) {
+    QStringList notes;
+    for (int code = 0; code < 16; ++code)
+      notes << QString::fromLatin1(names[code % 4]) + Hex(3 + code % 13) + Hex(code);
+    w->ChangeTavro(notes.join(QLatin1Char(' ')));
+    for (int i = 1; auto n = w->ICV(i); ++i)
+      if (i % 4 == 3) n->sib = 3;
+  }
 };
 
 TEST_F(GlyphScreenshots, StaffAndPaletteAtTwiceTheSize) {
@@ -158,25 +169,11 @@ TEST_F(GlyphScreenshots, StaffAndPaletteAtTwiceTheSize) {
   w->NPP()->Value = 0;
   // Every duration with a sharp, a flat and a natural, in both stem forms,
   // and every rest; velocity digits of several codes.
-  QStringList notes;
-  for (int code = 0; code < 16; ++code) {
-    static const char* const kUp[4] = {"C5#", "E5b", "G4", "B4"};
-    notes << QString::fromLatin1(kUp[code % 4]) + Hex(3 + code % 13) + Hex(code);
-  }
-  w->ChangeTavro(notes.join(QLatin1Char(' ')));
-  for (int i = 1; auto n = w->ICV(i); ++i)
-    if (i % 4 == 3) n->sib = 3;
+  LoadEveryDuration({"C5#", "E5b", "G4", "B4"});
   const QImage staffN = Shot(QRect(119, 60, 868, 188), QStringLiteral("staff-glyphs-stems-up.png"));
-  notes.clear();
-  for (int code = 0; code < 16; ++code) {
-    static const char* const kDown[4] = {"D6#", "A3b", "F3", "C3"};
-    notes << QString::fromLatin1(kDown[code % 4]) + Hex(3 + code % 13) + Hex(code);
-  }
-  w->ChangeTavro(notes.join(QLatin1Char(' ')));
-  for (int i = 1; auto n = w->ICV(i); ++i)
-    if (i % 4 == 3) n->sib = 3;
+  LoadEveryDuration({"D6#", "A3b", "F3", "C3"});
   Shot(QRect(119, 60, 868, 188), QStringLiteral("staff-glyphs-stems-down.png"));
-  notes.clear();
+  QStringList notes;
   for (int code = 0; code < 16; ++code) notes << QStringLiteral("000") + Hex(code);
   w->ChangeTavro(notes.join(QLatin1Char(' ')));
   const QImage rests = Shot(QRect(119, 60, 868, 188), QStringLiteral("staff-rests.png"));

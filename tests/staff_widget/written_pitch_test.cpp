@@ -79,6 +79,18 @@ class WrittenPitch : public ::testing::Test {
   // Time enough that the next press on a note is no second press.
   void Later() { clock.AdvanceTicks(100); }
 
+  // The note just written stands on the row of its natural note with the
+  // key's offset of that row, sounds the pitch, and still does after a
+  // click on it.
+  void ExpectWrittenAndClicked(NoteCV& n, int pitch, int32_t keyN) {
+    EXPECT_EQ(n.Top.get(), w->NotePosition(n.nline));
+    EXPECT_EQ(n.ks.get(), notes::KeySignatureOffset(keyN, n.nline));
+    ExpectSounds(n, pitch, "written");
+    Later();
+    mouse.Click(Body(), OnNote(n));
+    ExpectSounds(n, pitch, "a click on it");
+  }
+
   fw::ManualClock clock;
   std::unique_ptr<MW_MW> w;
   testsupport::SystemMouse mouse;
@@ -106,13 +118,7 @@ TEST_F(WrittenPitch, EveryBlackKeyInEveryKeyFromEitherHalf) {
         ASSERT_TRUE(n);
         ASSERT_FALSE(w->ICV(2));
         ++written;
-        EXPECT_EQ(n->Top.get(), w->NotePosition(n->nline));
-        EXPECT_EQ(n->ks.get(), notes::KeySignatureOffset(keyN, n->nline));
-        ExpectSounds(*n, pitch, "written");
-
-        Later();
-        mouse.Click(Body(), OnNote(*n));
-        ExpectSounds(*n, pitch, "a click on it");
+        ExpectWrittenAndClicked(*n, pitch, keyN);
 
         Later();
         const int32_t left = n->Left;
@@ -155,12 +161,7 @@ TEST_F(WrittenPitch, DirectedSpellingKeepsItsPitchInEveryKey) {
         w->InScore2(400, pitch, QStringLiteral("9"), QStringLiteral("4"));
         fw::Ref<NoteCV> n = w->ICV(1);
         ASSERT_TRUE(n);
-        EXPECT_EQ(n->Top.get(), w->NotePosition(n->nline));
-        EXPECT_EQ(n->ks.get(), notes::KeySignatureOffset(keyN, n->nline));
-        ExpectSounds(*n, pitch, "written");
-        Later();
-        mouse.Click(Body(), OnNote(*n));
-        ExpectSounds(*n, pitch, "a click on it");
+        ExpectWrittenAndClicked(*n, pitch, keyN);
       }
     }
   }

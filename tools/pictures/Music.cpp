@@ -289,25 +289,9 @@ constexpr double kDotY = 16.4;      // dots: above the digit, beside the head
 
 // A head one staff space high, tilted as engraved heads are.
 void GlyphHead(QPainter& p, double cx, double cy, int kind, QColor c) {
-  QPainterPath head;
-  if (kind == 2) {
-    head.addEllipse(QPointF(0, 0), 4.35, 2.95);
-    QPainterPath hole;
-    hole.addEllipse(QPointF(0, 0), 1.35, 2.2);
-    QTransform r;
-    r.rotate(-40);
-    head = head.subtracted(r.map(hole));
-  } else {
-    head.addEllipse(QPointF(0, 0), 3.35, 2.72);
-    if (kind == 1) {
-      QPainterPath hole;
-      hole.addEllipse(QPointF(0, 0), 2.0, 0.85);
-      head = head.subtracted(hole);
-    }
-    QTransform r;
-    r.rotate(-22);
-    head = r.map(head);
-  }
+  const QPainterPath head = kind == 2   ? OvalHead(4.35, 2.95, 1.35, 2.2, 0, -40)
+                            : kind == 1 ? OvalHead(3.35, 2.72, 2.0, 0.85, -22, 0)
+                                        : OvalHead(3.35, 2.72, 0, 0, -22, 0);
   QTransform t;
   t.translate(cx, cy);
   p.fillPath(t.map(head), c);
