@@ -16,20 +16,15 @@
 
 #include "app/MW.h"
 #include "framework/Framework.h"
+#include "keyboard/keyboard_fixture.h"
 #include "notes/NoteCV.h"
 #include "test_support.h"
 
 namespace chordtest {
 
-struct Heard {
-  int note;
-  int velocity;
-  bool operator==(const Heard& o) const { return note == o.note && velocity == o.velocity; }
-};
-inline std::ostream& operator<<(std::ostream& os, const Heard& h) {
-  return os << "(" << h.note << ", " << h.velocity << ")";
-}
-using HeardList = std::vector<Heard>;
+// What a note player heard: the keyboard tests' record of it.
+using kbtest::Heard;
+using kbtest::HeardList;
 
 // One note of the score as the tests read it: x counted from the start of
 // the score (the view's Left plus the scroll offset).
