@@ -42,7 +42,9 @@ TEST(AccompanimentPatterns, EveryPatternsNotesAndTheLengthOfItsBar) {
         EXPECT_EQ(notes[i].duration, notes[i - 1].duration);
         continue;
       }
-      if (i > 0) EXPECT_GT(notes[i].dx, notes[i - 1].dx);
+      if (i > 0) {
+        EXPECT_GT(notes[i].dx, notes[i - 1].dx);
+      }
       ticks += notes::TicksOfCode(notes[i].duration);
     }
     EXPECT_EQ(ticks, kExpected[p].ticks);
@@ -124,7 +126,9 @@ TEST(AccompanimentPatterns, NotesBeyondTheStaffAreFoldedOntoIt) {
     EXPECT_GE(notes[i].note, chords::kLowestStaffNote);
     EXPECT_LE(notes[i].note, chords::kHighestStaffNote);
     EXPECT_EQ((unfolded - notes[i].note) % 12, 0);
-    if (unfolded <= 108) EXPECT_EQ(notes[i].note, unfolded);
+    if (unfolded <= 108) {
+      EXPECT_EQ(notes[i].note, unfolded);
+    }
   }
   EXPECT_EQ(sus4High[2] + 48, 133);
   EXPECT_EQ(notes.back().note, 97);  // 133 less three octaves
