@@ -421,6 +421,11 @@ class MW_MW : public fw::Window {
   bool Busy() const { return noteReading || playflag || repeatflag; }
   // [menus]
   // [events]
+  // The unsaved-score prompt (save, don't save, cancel) with its message:
+  // true when the caller may go on and let the changed score go (it was
+  // saved, or the user chose not to save), false to keep it (cancelled,
+  // or the save did not happen).
+  bool AskToSaveChanges(const QString& message);
   // Opens a score file of the Mac type "TEXT" into the staff (OpenFile1); a
   // file of another type is ignored, one that cannot be read is ignored
   // with a line on stderr. True when the score was handed on.

@@ -103,6 +103,10 @@ void MW_MW::DelayTimer_Action(fw::Timer*) {
 
 bool MW_MW::Event_CancelClose(bool) {
   if (!NoteChanged) return false;
+  return !AskToSaveChanges(QStringLiteral("アプリを閉じる前に、変更した楽譜を保存しますか？"));
+}
+
+bool MW_MW::AskToSaveChanges(const QString& message) {
   fw::MessageDialog d;
   d.Icon = fw::MessageDialog::kIconCaution;
   d.ActionButton.Caption = QStringLiteral("保存");
@@ -110,22 +114,22 @@ bool MW_MW::Event_CancelClose(bool) {
   d.AlternateActionButton.Visible = true;
   d.AlternateActionButton.Caption = QStringLiteral("保存しない");
   d.AlternateActionButton.Default = true;
-  d.Message = QStringLiteral("アプリを閉じる前に、変更した楽譜を保存しますか？");
+  d.Message = message;
   d.Explanation = QStringLiteral("保存しない場合は、変更した部分は破棄されます。 ");
-  fw::MessageDialogButton* pressed = d.ShowModalWithin(&MW());
+  fw::MessageDialogButton* pressed = d.ShowModalWithin(this);
   const int button = d.ButtonNumber(pressed);
   if (button == 0) {
     // A save that was cancelled or failed leaves the score unsaved, and the
-    // window stays open so that nothing is lost.
+    // score stays as it is so that nothing is lost.
     try {
       SaveFile();
     } catch (...) {
       ReportToStderr(QStringLiteral("the score could not be saved (%1); the program keeps running")
                          .arg(WhatOf(std::current_exception())));
-      return true;
+      return false;
     }
   }
-  return KeepOpenAfterClosePrompt(button, NoteChanged);
+  return !KeepOpenAfterClosePrompt(button, NoteChanged);
 }
 
 void MW_MW::Event_Close() {
