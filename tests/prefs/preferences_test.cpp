@@ -220,8 +220,7 @@ TEST_F(PrefsWindow, TheSettingsOfOneRunAreThereInTheNext) {
 
 TEST_F(PrefsWindow, ThePerformanceInstrumentComesBack) {
   MW_MW& first = Open();
-  if (first.BBI2()->ListCount() < 18)
-    GTEST_SKIP() << "the instrument catalogue is not built: the performance picker offers no families";
+  ASSERT_EQ(first.BBI2()->ListCount(), 18);  // 16 families, a separator, the drum sets
   first.BBI2Action(17);
   first.BBI3Action(1);
   const int32_t instrument = first.NP(0)->Instrument.get();
