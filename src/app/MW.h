@@ -419,10 +419,21 @@ class MW_MW : public fw::Window {
   bool Busy() const { return noteReading || playflag || repeatflag; }
   // [menus]
   // [events]
-  // Opens a score file of the Mac type "TEXT" into the staff (OpenFile1); a
-  // file of another type is ignored, one that cannot be read is ignored
-  // with a line on stderr. True when the score was handed on.
+  // Opens a score file of the Mac type "TEXT" into the staff (OpenScoreFile);
+  // a file of another type is ignored. True when the score was opened.
   bool OpenScoreItem(const fw::Shared<fw::FolderItem>& item);
+  // The quit prompt's question with a message of its own: the number of the
+  // button pressed (0 "保存", 1 "保存しない", 2 cancel, -1 no answer).
+  int UnsavedScorePrompt(const QString& message);
+  // Asked before a score replaces the one on the staff: true when nothing
+  // unsaved is lost (no changes, the score was saved, or "保存しない").
+  bool MayReplaceScore();
+  // [files]
+  // Opens a score file over the score on the staff, after the unsaved-score
+  // question; a file that cannot be read is ignored with a line on stderr,
+  // one that is refused (too large, not text) is told in a message. True
+  // when the score was opened.
+  bool OpenScoreFile(const fw::Shared<fw::FolderItem>& file);
 };
 
 // The main window, created on first use; while it is being built (and while

@@ -91,8 +91,7 @@ void MW_MW::DelayTimer_Action(fw::Timer*) {
   for (int32_t i = 0; i <= 11; ++i) SLN(i)->Visible = true;
 }
 
-bool MW_MW::Event_CancelClose(bool) {
-  if (!NoteChanged) return false;
+int MW_MW::UnsavedScorePrompt(const QString& message) {
   fw::MessageDialog d;
   d.Icon = fw::MessageDialog::kIconCaution;
   d.ActionButton.Caption = QStringLiteral("保存");
@@ -100,22 +99,46 @@ bool MW_MW::Event_CancelClose(bool) {
   d.AlternateActionButton.Visible = true;
   d.AlternateActionButton.Caption = QStringLiteral("保存しない");
   d.AlternateActionButton.Default = true;
-  d.Message = QStringLiteral("アプリを閉じる前に、変更した楽譜を保存しますか？");
+  d.Message = message;
   d.Explanation = QStringLiteral("保存しない場合は、変更した部分は破棄されます。 ");
   fw::MessageDialogButton* pressed = d.ShowModalWithin(&MW());
-  const int button = d.ButtonNumber(pressed);
-  if (button == 0) {
-    // A save that was cancelled or failed leaves the score unsaved, and the
-    // window stays open so that nothing is lost.
-    try {
-      SaveFile();
-    } catch (...) {
-      ReportToStderr(QStringLiteral("the score could not be saved (%1); the program keeps running")
-                         .arg(WhatOf(std::current_exception())));
-      return true;
-    }
+  return d.ButtonNumber(pressed);
+}
+
+namespace {
+
+// "保存" of the prompt: false when the save failed with an error of the
+// program (the score stays, unsaved).
+bool SaveFromPrompt(MW_MW& w) {
+  try {
+    w.SaveFile();
+  } catch (...) {
+    ReportToStderr(QStringLiteral("the score could not be saved (%1); the program keeps running")
+                       .arg(WhatOf(std::current_exception())));
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool MW_MW::Event_CancelClose(bool) {
+  if (!NoteChanged) return false;
+  const int button = UnsavedScorePrompt(QStringLiteral("アプリを閉じる前に、変更した楽譜を保存しますか？"));
+  // A save that was cancelled or failed leaves the score unsaved, and the
+  // window stays open so that nothing is lost.
+  if (button == 0 && !SaveFromPrompt(*this)) return true;
   return KeepOpenAfterClosePrompt(button, NoteChanged);
+}
+
+// No answer keeps the score: it is never replaced without a choice.
+bool MW_MW::MayReplaceScore() {
+  if (!NoteChanged) return true;
+  switch (UnsavedScorePrompt(QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？"))) {
+    case 0: return SaveFromPrompt(*this) && !NoteChanged;
+    case 1: return true;
+    default: return false;
+  }
 }
 
 void MW_MW::Event_Close() {
@@ -174,11 +197,5 @@ void MW_MW::Event_DropObject(fw::DragItem& obj, int) {
 bool MW_MW::OpenScoreItem(const fw::Shared<fw::FolderItem>& item) {
   if (!item) return false;
   if (!fw::TextEquals(item->MacType(), QStringLiteral("TEXT"))) return false;
-  auto stream = item->OpenAsTextFile();
-  if (!stream) {
-    ReportToStderr(QStringLiteral("the score file %1 cannot be read; it is ignored").arg(item->NativePath()));
-    return false;
-  }
-  OpenFile1(stream->ReadAll());
-  return true;
+  return OpenScoreFile(item);
 }

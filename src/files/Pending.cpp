@@ -1,17 +1,10 @@
-// Until the score files and the preferences are built: the preferences are
-// neither read nor written, saving writes nothing (the score stays
-// unsaved), opening reads nothing and the score library stays empty. The
-// piano body styles work already.
+// Until the preferences are built: the preferences are neither read nor
+// written. The piano body styles work already.
 #include "app/MW.h"
 #include "app/Pictures.h"
 
 void MW_MW::PrefFile(const QString&) {}
-void MW_MW::SaveFile() {}
-void MW_MW::OpenFile() {}
-void MW_MW::LBList() {}
-void MW_MW::OpenFile1(const QString&) {}
 void MW_MW::GlassBrake(int32_t, int32_t) {}
-void MW_MW::SetNotes() {}
 void MW_MW::SetDesktopImage(const QString&) {}
 void MW_MW::DTPicRndSelect() {}
 QString MW_MW::GetDesktopImageName() { return QString(); }

@@ -1,0 +1,58 @@
+#include "files/ScoreFileIO.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "files/ScoreFormat.h"
+
+namespace scorefile {
+
+FileText ReadScoreFile(const fw::FolderItemRef& file) {
+  FileText out;
+  if (!file || !file->Exists() || file->Directory()) return out;
+  if (file->Length() > kMaxChars) {
+    out.status = FileText::TooLarge;
+    return out;
+  }
+  auto stream = file->OpenAsTextFile();
+  if (!stream) return out;
+  out.text = stream->ReadAll();
+  stream->Close();
+  out.status = FileText::Read;
+  return out;
+}
+
+bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* reason) {
+  const QFileInfo target(path);
+  if (target.isDir()) {
+    *reason = QStringLiteral("同じ名前のフォルダがあります。");
+    return false;
+  }
+  if (!QFileInfo(target.absolutePath()).isDir()) {
+    *reason = QStringLiteral("保存先のフォルダがありません。");
+    return false;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    *reason = QStringLiteral("ファイルを作れません（%1）。").arg(file.errorString());
+    return false;
+  }
+  if (file.write(bytes) != bytes.size()) {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    *reason = QStringLiteral("書き込めません（%1）。").arg(why);
+    return false;
+  }
+  if (!file.commit()) {
+    *reason = QStringLiteral("書き込めません（%1）。").arg(file.errorString());
+    return false;
+  }
+  return true;
+}
+
+QString WithScoreExtension(const QString& path) {
+  if (path.endsWith(QStringLiteral(".note"), Qt::CaseInsensitive)) return path;
+  return path + QStringLiteral(".note");
+}
+
+}  // namespace scorefile
