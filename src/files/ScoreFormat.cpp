@@ -45,9 +45,9 @@ Note ReadRecord(const QString& text) {
   n.Left = std::clamp(ReadNumber(FieldOf(f, 1)), kLeftMin, kLeftMax);
   n.Top = std::clamp(ReadNumber(FieldOf(f, 2)), kTopMin, kTopMax);
   n.position = FieldOf(f, 3) != u"0";
-  n.noteNo = InRangeOr0(ReadNumber(FieldOf(f, 4)), 0, kHighestNote);
-  n.nline = InRangeOr0(ReadNumber(FieldOf(f, 5)), 0, kHighestNote);
-  n.sf = InRangeOr0(ReadNumber(FieldOf(f, 6)), -1, 1);
+  n.noteNo = InRangeOr0(ReadNumber(FieldOf(f, 4)), 0, kHighestNoteNumber);
+  n.nline = InRangeOr0(ReadNumber(FieldOf(f, 5)), 0, kHighestNatural);
+  n.sf = InRangeOr0(ReadNumber(FieldOf(f, 6)), -2, 2);
   n.sib = InRangeOr0(ReadNumber(FieldOf(f, 7)), 0, 3);
   n.ks = InRangeOr0(ReadNumber(FieldOf(f, 8)), -1, 1);
   n.ve = CodeOr(FieldOf(f, 9), u"9");

@@ -24,8 +24,10 @@
 //     family and instrument indexes are checked against the pickers by the
 //     window, which knows their rows;
 //   - in a record: Left is held within the 72 bars of the staff, Top within
-//     the staff canvas (60 to 248); noteNo and nline outside 0..108 read 0;
-//     sf and ks outside -1..1 and sib outside 0..3 read 0; a velocity or
+//     the staff canvas (60 to 248); a noteNo outside 0..127, an nline
+//     outside 0..108, an sf outside -2..2 (a sign against the key
+//     signature moves two steps), a ks outside -1..1 and a sib outside 0..3
+//     read 0; a velocity or
 //     duration code that is not one hexadecimal digit reads as the new
 //     note's "9" or "4"; a note token longer than any real token is made
 //     again from the note's values;
@@ -77,7 +79,8 @@ constexpr int32_t kLeftMin = bars::kStaffStart;
 constexpr int32_t kLeftMax = bars::kStaffStart + bars::kStaffBars * bars::kBarWidth - 1;
 constexpr int32_t kTopMin = 60;   // the highest staff row (C8)
 constexpr int32_t kTopMax = 248;  // the lower edge of the staff canvas
-constexpr int32_t kHighestNote = 108;
+constexpr int32_t kHighestNoteNumber = 127;
+constexpr int32_t kHighestNatural = 108;  // C8, the top staff row
 
 // Header value counts.
 constexpr int32_t kTempoSteps = 16;

@@ -59,8 +59,12 @@ std::vector<Row> ListScores(const fw::FolderItemRef& category) {
 
 fw::FolderItemRef Root() {
   const fw::FolderItemRef program = fw::SpecialFolder::ApplicationFolder();
+  return RootFor(program, program->IsWriteable());
+}
+
+fw::FolderItemRef RootFor(const fw::FolderItemRef& program, bool programWritable) {
   const fw::FolderItemRef beside = program->Child(QStringLiteral("ScoreBox"));
-  if (program->IsWriteable()) return beside;
+  if (programWritable) return beside;
   const fw::FolderItemRef user = fw::FolderItem::FromPath(UserLibraryPath());
   if (!user->Exists()) MakeUserLibrary(user, beside);
   return user;

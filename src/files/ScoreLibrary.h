@@ -45,8 +45,9 @@ struct Row {
 // (not folder) whose name is a score's. None for a missing folder.
 std::vector<Row> ListScores(const fw::FolderItemRef& category);
 
-// The library folder (see above).
+// The library folder (see above), and the same for a given program folder.
 fw::FolderItemRef Root();
+fw::FolderItemRef RootFor(const fw::FolderItemRef& programFolder, bool programFolderWritable);
 // The category folder of that name in the library, existing or not; nil
 // for a name that cannot be a folder's.
 fw::FolderItemRef Category(const QString& name);
