@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/FileTypes.h"
 #include "app/MW.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
@@ -27,6 +28,7 @@ class FilesWindow : public ::testing::Test {
   void SetUp() override {
     fw::SetClock(&clock);
     clock.AdvanceTicks(6000);
+    BuildFileTypeSet();
     fw::SetApplicationFolder(program.path());
     for (int i = 0; i < 7; ++i) QDir().mkpath(Category(i));
     QDir().mkpath(DesktopPath());
@@ -59,6 +61,7 @@ class FilesWindow : public ::testing::Test {
     fw::SetMessageDialogResponder(nullptr);
     fw::SetFileDialogResponder(nullptr);
     fw::SetApplicationFolder(QString());
+    ReleaseFileTypeSet();
     fw::SetClock(nullptr);
   }
 
