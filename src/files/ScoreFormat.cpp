@@ -103,7 +103,7 @@ ReadResult ReadScore(const QString& input) {
 
   QString notesPart = FieldOf(fields, 1);
   qsizetype end = notesPart.size();
-  while (end > 0 && notesPart.at(end - 1).isSpace()) --end;
+  while (end > 0 && notesPart.at(end - 1) == u' ') --end;
   notesPart.truncate(end);
   const QStringList pieces = notesPart.split(u' ', Qt::SkipEmptyParts);
   if (pieces.size() > kMaxRecords) {

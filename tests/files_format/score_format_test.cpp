@@ -193,7 +193,11 @@ TEST(ScoreFormat, NoteValuesAreHeldToTheStaff) {
 
 TEST(ScoreFormat, BlanksAroundTheRecordsHoldNoRecord) {
   const auto r = ReadScore(QStringLiteral("  136,144,0,60,60,0,0,0,9,4,C494   168,136,0,0,0,0,0,0,0,4,0004\t ;t;;0;0;0;0;0;;0"));
-  EXPECT_EQ(r.score.notes.size(), 2u);
+  ASSERT_EQ(r.score.notes.size(), 2u);
+  // Only blanks end the notes part: other white space is the record's, and
+  // the score writes back as it was read.
+  EXPECT_EQ(r.score.notes[1].note, QStringLiteral("0004\t"));
+  EXPECT_EQ(ReadScore(scorefile::ScoreLine(r.score)).score, r.score);
 }
 
 TEST(ScoreFormat, HostileFilesAreRefusedWhole) {
