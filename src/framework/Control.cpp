@@ -3,7 +3,10 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QRegion>
+#include <algorithm>
 
+#include "framework/Canvas.h"
 #include "framework/Guard.h"
 #include "framework/Window.h"
 
@@ -70,9 +73,32 @@ void RectControl::AttachToWindow(Window* w) {
   UpdateGeometry();
 }
 
+namespace {
+
+// A control inside a canvas shows only the part of it that lies within the
+// canvas, as a view is clipped by the view that holds it; a control wholly
+// outside shows nothing (and takes no clicks). Group boxes and page panels
+// hold their controls without clipping.
+void ClipToContainer(QWidget* w, const QRect& mine, const RectControl* container) {
+  if (!w || !dynamic_cast<const Canvas*>(container)) return;
+  const QRect box(container->Left, container->Top, std::max(0, container->Width.get()),
+                  std::max(0, container->Height.get()));
+  if (box.contains(mine)) {
+    if (!w->mask().isEmpty()) w->clearMask();
+    return;
+  }
+  const QRect inside = box.intersected(mine).translated(-mine.topLeft());
+  // An empty region would mean no mask at all: a region beside the widget
+  // hides the whole of it.
+  w->setMask(inside.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(inside));
+}
+
+}  // namespace
+
 void RectControl::ResolveParent() {
   container_ = nullptr;
   if (window_ && !InitialParent.get().isEmpty()) container_ = window_->ContainerByReference(InitialParent);
+  ClipToContainer(widget_, QRect(Left, Top, std::max(0, Width.get()), std::max(0, Height.get())), container_);
   VisibilityChanged();
 }
 
@@ -99,7 +125,10 @@ void RectControl::VisibilityChanged() {
 }
 
 void RectControl::UpdateGeometry() {
-  if (widget_) widget_->setGeometry(Left, Top, std::max(0, Width.get()), std::max(0, Height.get()));
+  if (!widget_) return;
+  const QRect mine(Left, Top, std::max(0, Width.get()), std::max(0, Height.get()));
+  widget_->setGeometry(mine);
+  ClipToContainer(widget_, mine, container_);
 }
 
 void RectControl::UpdateEnabled() {

@@ -311,3 +311,26 @@ TEST_F(SaveOpen, ReplacingAPlayingScoreStopsItFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A score longer than the page: the notes beyond the staff canvas stay
+// hidden, not drawn over the panels beside it, until the staff scrolls.
+TEST_F(SaveOpen, NotesBeyondTheStaffCanvasAreNotShownBesideIt) {
+  w->OpenFile1(QStringLiteral("136,144,0,60,60,0,0,0,9,4,C494 980,144,0,60,60,0,0,0,9,4,C494 "
+                              "1300,144,0,60,60,0,0,0,9,4,C494 ;t;;0;0;0;0;0;;0"));
+  ASSERT_EQ(Notes().size(), 3u);
+  const int right = w->MCV()->Left + w->MCV()->Width;  // 987
+  QWidget* inside = w->ICV(1)->Widget();
+  QWidget* edge = w->ICV(2)->Widget();
+  QWidget* beyond = w->ICV(3)->Widget();
+  EXPECT_TRUE(inside->mask().isEmpty());
+  EXPECT_EQ(edge->mask().boundingRect(), QRect(0, 0, right - 980, 35));
+  EXPECT_FALSE(beyond->mask().isEmpty());
+  EXPECT_TRUE(beyond->mask().intersected(QRect(0, 0, 15, 35)).isEmpty());
+  w->MSB()->Value = 720;  // the page turns: the far note is on the staff
+  EXPECT_EQ(w->ICV(3)->Left.get(), 580);
+  EXPECT_TRUE(beyond->mask().isEmpty());
+}
+
+}  // namespace
