@@ -15,7 +15,6 @@
 
 #include "app/MW.h"
 #include "app/Pictures.h"
-#include "files/ScoreFileIO.h"
 #include "files/ScoreLibrary.h"
 #include "files/ScoreOpening.h"
 #include "framework/Framework.h"

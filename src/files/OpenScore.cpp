@@ -9,7 +9,6 @@
 // temperament. What the file does not hold (the performance instrument, the
 // volume, the chord panel, the palette, the mode) stays. A score just
 // opened counts as changed.
-#include <QFileInfo>
 #include <cstdio>
 
 #include "app/MW.h"
