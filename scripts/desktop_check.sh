@@ -70,6 +70,7 @@ mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$work/runtime"
 chmod 700 "$work/runtime"
 printf 'autospawn = no\n' >"$work/pulse-client.conf"
 user_env=(env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION
+  -u GNOME_DESKTOP_SESSION_ID -u KDE_FULL_SESSION -u KDE_SESSION_VERSION -u MATE_DESKTOP_SESSION_ID -u BROWSER
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
   XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_DIRS=/usr/local/share:/usr/share
   XDG_CONFIG_DIRS=/etc/xdg PULSE_CLIENTCONFIG="$work/pulse-client.conf" QT_QPA_PLATFORM=xcb)
