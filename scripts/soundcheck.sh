@@ -4,14 +4,19 @@
 # pointed at it through PULSE_SERVER, the sink's monitor recorded from the
 # start, and the recording's peak compared with the dither floor.
 #
-#   scripts/soundcheck.sh [path/to/test_sound]
+#   scripts/soundcheck.sh [path/to/test_sound [other test binaries...]]
 #
 # Runs the disabled device test of test_sound once for each driver order
-# (the default one, then pulseaudio alone). Exit 0 when every note was heard.
+# (the default one, then pulseaudio alone), then the disabled ProgramSound.*
+# tests of every binary given: those drive the real program and record the
+# sink's monitor themselves (tests/device_sound.h), with the sink named in
+# CHORDWELL_SOUNDCHECK_SINK. Exit 0 when every note was heard and every
+# program check passed.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 test_bin=${1:-$here/../build/test_sound}
+program_bins=("${@:2}")
 floor=0.001
 
 for tool in pulseaudio pactl parec sox; do
@@ -104,5 +109,28 @@ run_once() {
 
 run_once default-drivers
 run_once pulseaudio CHORDWELL_AUDIO_DRIVER=pulseaudio
+
+# The program's own checks, each binary in turn (they share the one sink).
+declare -A seen=()
+for bin in "$test_bin" "${program_bins[@]}"; do
+  [[ -x "$bin" && -z "${seen[$bin]:-}" ]] || continue
+  seen[$bin]=1
+  listed=$("$bin" --gtest_also_run_disabled_tests --gtest_filter='ProgramSound.*' --gtest_list_tests 2>/dev/null \
+             | grep -c '^  ' || true)
+  [[ "$listed" -gt 0 ]] || continue
+  out=""
+  rc=0
+  out=$(CHORDWELL_SOUNDCHECK_SINK=soundcheck "$bin" --gtest_also_run_disabled_tests \
+          --gtest_filter='ProgramSound.*' 2>&1) || rc=$?
+  name=$(basename "$bin")
+  if [[ $rc -ne 0 ]]; then
+    echo "soundcheck: $name: program checks FAILED:" >&2
+    echo "$out" | grep -vE '^\[ *(RUN|=+|-+) ' >&2 || true
+    failed=1
+  else
+    echo "soundcheck: $name: $listed program check(s) passed"
+    grep -E '^soundcheck: ' <<<"$out" || true
+  fi
+done
 
 exit $failed

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "framework/Framework.h"
+#include "tuning/CentColumn.h"
 
 class NoteCV;
 
@@ -82,7 +83,8 @@ class MW_MW : public fw::Window {
   int32_t tuningflag = 0;  // temperament index 0..7
   int32_t inst = 0;  // instrument number of the score player `NP(1)`
   int32_t inst2 = 0;  // instrument number of the performance player `NP(0)`
-  QString instgroup;  // comma-separated instrument numbers of the family last chosen with either family button
+  QString instgroup;  // comma-separated instrument numbers of the family shown on the score picker's family button `BBI0`
+  QString instgroup2;  // the same for the performance picker's family button `BBI2`: each picker keeps its own
   int32_t backFlag = 0;  // piano body style index 0..10
   QString selectDB;  // name of the score-library category whose scores the list shows
   fw::PictureRef printerP;  // the off-screen page picture that printing draws into
@@ -434,6 +436,10 @@ class MW_MW : public fw::Window {
   // one that is refused (too large, not text) is told in a message. True
   // when the score was opened.
   bool OpenScoreFile(const fw::Shared<fw::FolderItem>& file);
+  // ---- Additions of the tuning panel
+  // The cent column as the panel shows it and the slider positions it is
+  // in step with (the sliders move it by their change).
+  tuning::CentColumn centColumn;
 };
 
 // The main window, created on first use; while it is being built (and while

@@ -190,22 +190,6 @@ bool MW_MW::about_Action() {
 // chords. They keep their guard, their result and the state they own
 // (check marks, the palette page); the work itself waits for those parts.
 
-bool MW_MW::FileSetup_Action() {
-  // Until printing is built, page setup shows nothing.
-  return false;
-}
-
-bool MW_MW::FilePrint_Action() {
-  if (Busy()) return false;
-  // Until printing is built, printing does nothing.
-  return false;
-}
-
-bool MW_MW::prefarance_Action() {
-  // Until the preferences window is built, the command shows nothing.
-  return true;
-}
-
 bool MW_MW::patt_Action(int32_t index) {
   if (Busy()) return false;
   pChange(index);

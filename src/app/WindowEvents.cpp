@@ -12,7 +12,11 @@
 #include "framework/Framework.h"
 
 std::array<int32_t, 5> KeyTableFor(int32_t keyboardFlag) {
-  if (keyboardFlag == 0) return {53, 36, 59, 94, 56};  // JIS: Escape, Return, Control, underscore, Shift
+  // F2 is the key left of A in both layouts. The JIS keyboards the layouts
+  // were drawn for have Control there; PC keyboards have Caps Lock there
+  // whatever their layout, so F2 is read from Caps Lock (57) in both, and
+  // Control stays free for the menu shortcuts.
+  if (keyboardFlag == 0) return {53, 36, 57, 94, 56};  // JIS: Escape, Return, left of A, underscore, Shift
   return {50, 42, 57, 56, 94};                          // US: grave, backslash, Caps Lock, Shift, underscore
 }
 
@@ -52,7 +56,13 @@ void MW_MW::Event_Open() {
   SetWindowClearBackground(NativeHandleOf(this));
   SetWindowAlpha(NativeHandleOf(this), 1.0f);
   AcceptFileDrop(QStringLiteral("text/note"));
-  PrefFile(QStringLiteral("open"));
+  // A preferences read that fails leaves the start values; the window
+  // still opens completely.
+  try {
+    PrefFile(QStringLiteral("open"));
+  } catch (...) {
+    ReportToStderr(QStringLiteral("the preferences could not be read: %1").arg(WhatOf(std::current_exception())));
+  }
   SetBodyStyle(backFlag);
   // Written after the body style, over what the preferences window wrote.
   const auto codes = KeyTableFor(keyboardFlag);

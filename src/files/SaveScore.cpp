@@ -61,7 +61,7 @@ void MW_MW::SaveFile() {
   h.progression = EFC()->Text.get();
   h.temperament = tuningflag;
   QString reason;
-  if (!scorefile::WriteFileReplacing(path, scorefile::ScoreFileBytes(score), &reason)) {
+  if (!scorefile::WriteFileReplacing(path, scorefile::ScoreLine(score) + u'\r', &reason)) {
     TellSaveFailed(*this, name, reason);
     return;
   }

@@ -1,9 +1,9 @@
 #include "files/ScoreFileIO.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "files/ScoreFormat.h"
+#include "framework/AtomicWrite.h"
 
 namespace scorefile {
 
@@ -22,7 +22,7 @@ FileText ReadScoreFile(const fw::FolderItemRef& file) {
   return out;
 }
 
-bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* reason) {
+bool WriteFileReplacing(const QString& path, const QString& text, QString* reason) {
   const QFileInfo target(path);
   if (target.isDir()) {
     *reason = QStringLiteral("同じ名前のフォルダがあります。");
@@ -32,19 +32,9 @@ bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* r
     *reason = QStringLiteral("保存先のフォルダがありません。");
     return false;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    *reason = QStringLiteral("ファイルを作れません（%1）。").arg(file.errorString());
-    return false;
-  }
-  if (file.write(bytes) != bytes.size()) {
-    const QString why = file.errorString();
-    file.cancelWriting();
+  QString why;
+  if (!fw::WriteTextFileAtomically(fw::FolderItem::FromPath(path), text, &why)) {
     *reason = QStringLiteral("書き込めません（%1）。").arg(why);
-    return false;
-  }
-  if (!file.commit()) {
-    *reason = QStringLiteral("書き込めません（%1）。").arg(file.errorString());
     return false;
   }
   return true;

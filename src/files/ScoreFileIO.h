@@ -23,11 +23,12 @@ struct FileText {
 // Reads a score file whole as UTF-8 (a byte order mark skipped).
 FileText ReadScoreFile(const fw::FolderItemRef& file);
 
-// Writes bytes to path through a temporary file in the same folder that
-// then takes the place of the old file: the old file stays whole until the
-// new one is complete, and no partial file is ever left. False with a
-// reason (for the user) when nothing was written.
-bool WriteFileReplacing(const QString& path, const QByteArray& bytes, QString* reason);
+// Writes a text file in UTF-8 through a temporary file in the same folder
+// that then takes the place of the old file (fw::WriteTextFileAtomically):
+// the old file stays whole until the new one is complete, and no partial
+// file is ever left. False with a reason (for the user) when nothing was
+// written.
+bool WriteFileReplacing(const QString& path, const QString& text, QString* reason);
 
 // The path of a score file chosen in the save dialog: the name keeps what
 // the user chose and ends in ".note" (added when it does not, also after a

@@ -1,6 +1,7 @@
 #include "framework/BevelButton.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -134,7 +135,7 @@ class BevelButton::View : public QWidget {
     }
 
     if (!caption.isEmpty()) {
-      p.setFont(MakeFont(b_->TextFont, b_->TextSize.get(), b_->Bold, b_->Italic, b_->Underline));
+      const QFont font = MakeFont(b_->TextFont, b_->TextSize.get(), b_->Bold, b_->Italic, b_->Underline);
       QColor color = b_->TextColor.get().ToQColor();
       if (!isEnabled()) color.setAlphaF(color.alphaF() * 0.45);
       p.setPen(color);
@@ -152,9 +153,11 @@ class BevelButton::View : public QWidget {
           break;
         default: align |= Qt::AlignHCenter; break;
       }
-      // A caption wider than the face stays centred on it and is cut at
-      // both edges.
-      p.setClipRect(r.adjusted(bevel, bevel, -bevel, -bevel));
+      // A caption wider than the face is narrowed to fit it; beyond that it
+      // stays centred on the face and is cut at both edges.
+      const QRect face = r.adjusted(bevel, bevel, -bevel, -bevel);
+      p.setFont(NarrowedToFit(font, caption, std::min(area.width(), face.width())));
+      p.setClipRect(face);
       const int needed = p.fontMetrics().horizontalAdvance(caption);
       if (needed > area.width() && (align & Qt::AlignHCenter)) {
         const int extra = needed - area.width();
@@ -251,7 +254,10 @@ BevelButton::~BevelButton() = default;
 
 void BevelButton::Changed() {
   if (view_) view_->update();
+  RefreshAccessibleName();
 }
+
+QString BevelButton::ShownText() const { return Caption; }
 
 void BevelButton::ApplyFocusPolicy() {
   if (view_) view_->setFocusPolicy(AcceptFocus ? Qt::StrongFocus : Qt::NoFocus);

@@ -86,6 +86,8 @@ class BevelButton : public RectControl {
   // Opens the drop-down as a press does (tests and the keyboard use it).
   void OpenMenu();
 
+  QString ShownText() const override;
+
  private:
   class View;
   friend class View;

@@ -65,28 +65,37 @@ class Canvas::View : public QWidget {
 
   void Press(QMouseEvent* e, bool doubleClick) {
     const QPoint pt = e->position().toPoint();
-    const bool contextual = e->button() == Qt::RightButton;
+    const bool contextual = IsContextualPress(*e);
     if (e->button() != Qt::LeftButton && !contextual) {
       e->ignore();
       return;
     }
     e->accept();
+    if (contextual) {
+      // The contextual click opens the menu and nothing else: no MouseDown,
+      // no drag, and no part in a double-click. While a taken press is
+      // still held (a note being dragged) it does nothing at all, so that
+      // the drag ends with its own release.
+      afterContextual_ = true;
+      if (claimed_ && e->buttons().testFlag(claimedButton_)) return;
+      if (c_->AcceptFocus && focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
+      ContextualScope scope(true);
+      if (!c_->IsClosed()) c_->RunContextualMenu(pt.x(), pt.y());
+      return;
+    }
+    // A press right after a contextual click is a first press again.
+    const bool followsContextual = afterContextual_;
+    afterContextual_ = false;
     if (c_->AcceptFocus && focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
     QPointer<View> self(this);
-    bool taken;
-    {
-      ContextualScope scope(contextual);
-      taken = Dispatch(c_->HandlerNameFor(c_->OnMouseDown.HandlerName(), "MouseDown"),
-                       [&] { return c_->Event_MouseDown(pt.x(), pt.y()); }, false);
-    }
+    const bool taken = Dispatch(c_->HandlerNameFor(c_->OnMouseDown.HandlerName(), "MouseDown"),
+                                [&] { return c_->Event_MouseDown(pt.x(), pt.y()); }, false);
     if (!self) return;
     claimed_ = taken;
     claimedButton_ = e->button();
-    if (doubleClick && !contextual && !c_->IsClosed())
+    if (doubleClick && !followsContextual && !c_->IsClosed())
       Dispatch(c_->HandlerNameFor(c_->OnDoubleClick.HandlerName(), "DoubleClick"),
                [&] { c_->Event_DoubleClick(pt.x(), pt.y()); });
-    if (!self) return;
-    if (contextual && !taken && !c_->IsClosed()) c_->RunContextualMenu(pt.x(), pt.y());
   }
 
   void mousePressEvent(QMouseEvent* e) override { Press(e, false); }
@@ -164,6 +173,7 @@ class Canvas::View : public QWidget {
   Canvas* c_;
   bool claimed_ = false;
   Qt::MouseButton claimedButton_ = Qt::NoButton;
+  bool afterContextual_ = false;
 };
 
 Canvas::Canvas() {

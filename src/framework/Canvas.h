@@ -5,11 +5,12 @@
 // coordinates (0, 0 top left). When MouseDown returns true the canvas takes
 // the press: MouseDrag follows while the button is held and one MouseUp at
 // the release, also when the pointer has left the canvas; after false
-// neither follows. A press of the secondary button is a contextual click
-// (IsContextualClick() is true while its MouseDown runs); when MouseDown
-// does not take it, ConstructContextualMenu is raised with an empty base
-// entry, and when that returns true the entries appended to the base are
-// shown as a pop-up menu and the chosen one goes to ContextualMenuAction.
+// neither follows. The contextual click (the right button, or the left
+// button with Control held; IsContextualPress) raises no MouseDown, takes
+// no part in a double-click and, while a taken press is held, does
+// nothing: it raises ConstructContextualMenu with an empty base entry, and
+// when that returns true the entries appended to the base are shown as a
+// pop-up menu and the chosen one goes to ContextualMenuAction.
 //
 // Drawing outside Paint: Graphics() draws into an overlay that lies over the
 // backdrop and what Paint draws; it shows at once and stays through every
@@ -35,7 +36,8 @@
 
 namespace fw {
 
-// True while the mouse-down being dispatched is a contextual click.
+// True while a contextual click is handled (its menu built, shown and
+// acted on).
 bool IsContextualClick();
 
 class Canvas : public RectControl {

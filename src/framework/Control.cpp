@@ -4,13 +4,16 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QRegion>
-#include <algorithm>
 
-#include "framework/Canvas.h"
 #include "framework/Guard.h"
 #include "framework/Window.h"
 
 namespace fw {
+
+bool IsContextualPress(const QMouseEvent& e) {
+  if (e.button() == Qt::RightButton) return true;
+  return e.button() == Qt::LeftButton && e.modifiers().testFlag(Qt::ControlModifier);
+}
 
 Control::Control() = default;
 Control::~Control() = default;
@@ -61,6 +64,7 @@ void RectControl::SetWidget(QWidget* w) {
   if (window_) AttachToWindow(window_);
   UpdateGeometry();
   UpdateEnabled();
+  IdentityChanged();
 }
 
 void RectControl::AttachToWindow(Window* w) {
@@ -71,35 +75,86 @@ void RectControl::AttachToWindow(Window* w) {
   }
   ResolveParent();
   UpdateGeometry();
+  IdentityChanged();
 }
-
-namespace {
-
-// A control inside a canvas shows only the part of it that lies within the
-// canvas, as a view is clipped by the view that holds it; a control wholly
-// outside shows nothing (and takes no clicks). Group boxes and page panels
-// hold their controls without clipping.
-void ClipToContainer(QWidget* w, const QRect& mine, const RectControl* container) {
-  if (!w || !dynamic_cast<const Canvas*>(container)) return;
-  const QRect box(container->Left, container->Top, std::max(0, container->Width.get()),
-                  std::max(0, container->Height.get()));
-  if (box.contains(mine)) {
-    if (!w->mask().isEmpty()) w->clearMask();
-    return;
-  }
-  const QRect inside = box.intersected(mine).translated(-mine.topLeft());
-  // An empty region would mean no mask at all: a region beside the widget
-  // hides the whole of it.
-  w->setMask(inside.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(inside));
-}
-
-}  // namespace
 
 void RectControl::ResolveParent() {
   container_ = nullptr;
-  if (window_ && !InitialParent.get().isEmpty()) container_ = window_->ContainerByReference(InitialParent);
-  ClipToContainer(widget_, QRect(Left, Top, std::max(0, Width.get()), std::max(0, Height.get())), container_);
+  if (window_ && !InitialParent.get().isEmpty()) {
+    RectControl* c = window_->ContainerByReference(InitialParent);
+    // A control never lies inside itself, directly or through its own
+    // containers: such a reference names no container.
+    for (RectControl* p = c; p; p = p->container_) {
+      if (p == this) {
+        c = nullptr;
+        break;
+      }
+    }
+    container_ = c;
+    if (container_) container_->holdsControls_ = true;
+  }
+  ApplyClip();
+  ApplyClipInside();
   VisibilityChanged();
+}
+
+QRect RectControl::VisibleRect() const {
+  QRect r(Left, Top, std::max(0, Width.get()), std::max(0, Height.get()));
+  for (const RectControl* c = container_; c && !r.isEmpty(); c = c->container_)
+    r &= QRect(c->Left, c->Top, std::max(0, c->Width.get()), std::max(0, c->Height.get()));
+  if (r.isEmpty()) return QRect();
+  return r.translated(-Left.get(), -Top.get());
+}
+
+void RectControl::ApplyClip() {
+  if (!widget_) return;
+  const QRect whole(0, 0, std::max(0, Width.get()), std::max(0, Height.get()));
+  const QRect seen = VisibleRect();
+  if (seen == whole || whole.isEmpty()) {
+    widget_->clearMask();
+  } else if (seen.isEmpty()) {
+    // An empty region would mean "no mask": a pixel beside the widget
+    // leaves nothing of it to draw or to hit, while it stays shown (a note
+    // dragged out of its canvas keeps the drag).
+    widget_->setMask(QRegion(-1, -1, 1, 1));
+  } else {
+    widget_->setMask(QRegion(seen));
+  }
+}
+
+void RectControl::ApplyClipInside() {
+  if (!holdsControls_ || !window_) return;
+  for (int i = 0; i < window_->ControlCount(); ++i) {
+    auto* rc = dynamic_cast<RectControl*>(window_->ControlAt(i));
+    if (rc && rc->container_ == this) {
+      rc->ApplyClip();
+      rc->ApplyClipInside();
+    }
+  }
+}
+
+void RectControl::IdentityChanged() {
+  if (widget_) widget_->setObjectName(DisplayName());
+  RefreshAccessibleName();
+}
+
+QString RectControl::AccessibleName() const {
+  QString name = ShownText();
+  if (name.isEmpty()) name = HelpTag.get();
+  if (name.isEmpty()) name = DisplayName();
+  return name;
+}
+
+void RectControl::RefreshAccessibleName() {
+  if (!widget_) return;
+  const QString name = AccessibleName();
+  // Qt tells accessibility tools of the change.
+  if (widget_->accessibleName() != name) widget_->setAccessibleName(name);
+}
+
+void RectControl::HelpTagChanged() {
+  if (widget_) widget_->setToolTip(HelpTag);
+  RefreshAccessibleName();
 }
 
 bool RectControl::OnCurrentPage() const {
@@ -125,10 +180,9 @@ void RectControl::VisibilityChanged() {
 }
 
 void RectControl::UpdateGeometry() {
-  if (!widget_) return;
-  const QRect mine(Left, Top, std::max(0, Width.get()), std::max(0, Height.get()));
-  widget_->setGeometry(mine);
-  ClipToContainer(widget_, mine, container_);
+  if (widget_) widget_->setGeometry(Left, Top, std::max(0, Width.get()), std::max(0, Height.get()));
+  ApplyClip();
+  ApplyClipInside();
 }
 
 void RectControl::UpdateEnabled() {

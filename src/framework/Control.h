@@ -4,7 +4,14 @@
 // a single control has the index kNoIndex). Rectangular controls place
 // themselves in window coordinates, also inside a container, and are shown
 // only while their own Visible is true, their container is shown and, on a
-// page panel, their page is the current one.
+// page panel, their page is the current one. A control inside a container
+// is drawn and reached by the pointer only within the rectangles of its
+// containers: the part that lies outside them (a note scrolled off the
+// score, say) is neither seen nor hit, as if it were not there.
+//
+// Accessibility: a control's widget carries the control's name ("ST(7)")
+// as its object name and the text it shows (caption, text or value, else
+// its help tag, else its name) as its accessible name, both kept current.
 #pragma once
 
 #include <QObject>
@@ -17,12 +24,19 @@
 #include "framework/Property.h"
 #include "framework/Ref.h"
 
+class QMouseEvent;
+
 namespace fw {
 
 class Window;
 class Graphics;
 
 constexpr int32_t kNoIndex = INT32_MIN;
+
+// Whether a mouse press is the contextual click: the right button, or the
+// left button with Control held. It opens the contextual menu of what it
+// hits and is never a plain press.
+bool IsContextualPress(const QMouseEvent& e);
 
 class Control : public QObject, public PropertyOwner {
  public:
@@ -46,6 +60,10 @@ class Control : public QObject, public PropertyOwner {
 
   // "Name" or "Name(Index)", for reports.
   QString DisplayName() const;
+
+  // Called when the control's name or index has changed (joining the
+  // window, or moving down in its set when an earlier member closes).
+  virtual void IdentityChanged() {}
 
   // Framework hooks: a subclass overrides these to handle its own events;
   // the defaults raise the bound events.
@@ -82,7 +100,7 @@ class RectControl : public Control {
   Property<bool> Visible{this, "Visible", true, [this](const bool& old) { if (old != Visible) VisibilityChanged(); }};
   Property<bool> Enabled{this, "Enabled", true, [this](const bool&) { UpdateEnabled(); }};
   Property<bool> AutoDeactivate{this, "AutoDeactivate", true};
-  Property<QString> HelpTag{this, "HelpTag", QString(), [this](const QString&) { if (widget_) widget_->setToolTip(HelpTag); }};
+  Property<QString> HelpTag{this, "HelpTag", QString(), [this](const QString&) { HelpTagChanged(); }};
   Property<QString> InitialParent{this, "InitialParent", QString(), [this](const QString&) { ResolveParent(); }};
 
   Event<void(Control*)> OnMouseEnter;
@@ -123,6 +141,19 @@ class RectControl : public Control {
   // The window recomputes whether each control is shown.
   void ApplyShown();
 
+  // The part of the control that its containers let through, in the
+  // control's own coordinates: its whole rectangle when it lies inside
+  // them (or has no container), empty when it lies wholly outside.
+  QRect VisibleRect() const;
+
+  // The text that the control shows, for accessibility tools: its
+  // caption, text or value; empty when the kind shows none.
+  virtual QString ShownText() const { return QString(); }
+  // The accessible name the widget carries now (see above).
+  QString AccessibleName() const;
+
+  void IdentityChanged() override;
+
  protected:
   // Gives the control its widget (owned by the control until the window
   // adopts it into its body).
@@ -131,6 +162,9 @@ class RectControl : public Control {
   virtual void UpdateEnabled();
   void VisibilityChanged();
   void ResolveParent();
+  // Re-reads ShownText() into the widget's accessible name; every kind
+  // calls it when what it shows changes.
+  void RefreshAccessibleName();
 
   // Raised by the widget; guarded.
   void DispatchEnter();
@@ -139,8 +173,15 @@ class RectControl : public Control {
   QString HandlerNameFor(const QString& bound, const char* event) const;
 
  private:
+  void HelpTagChanged();
+  // Limits the widget's drawing and hits to VisibleRect(), and does the
+  // same for the controls inside this one.
+  void ApplyClip();
+  void ApplyClipInside();
+
   QPointer<QWidget> widget_;
   RectControl* container_ = nullptr;
+  bool holdsControls_ = false;  // some control has named this one its container
   class EnterExitFilter;
   EnterExitFilter* filter_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Application.h"
+#include "framework/AtomicWrite.h"
 #include "framework/Base64.h"
 #include "framework/BevelButton.h"
 #include "framework/Canvas.h"
@@ -9,6 +10,7 @@
 #include "framework/Color.h"
 #include "framework/Control.h"
 #include "framework/DesignRecord.h"
+#include "framework/DesktopPicture.h"
 #include "framework/Dialogs.h"
 #include "framework/Event.h"
 #include "framework/Files.h"
@@ -24,6 +26,7 @@
 #include "framework/PagePanel.h"
 #include "framework/Picture.h"
 #include "framework/PopupMenu.h"
+#include "framework/Printing.h"
 #include "framework/Property.h"
 #include "framework/PushButton.h"
 #include "framework/RadioButton.h"
@@ -35,4 +38,5 @@
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/Timer.h"
+#include "framework/Toolbar.h"
 #include "framework/Window.h"

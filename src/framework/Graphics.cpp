@@ -2,7 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace fw {
@@ -58,6 +60,21 @@ QFont MakeFont(const QString& name, double pixelSize, bool bold, bool italic, bo
   f.setItalic(italic);
   f.setUnderline(underline);
   return f;
+}
+
+QFont NarrowedToFit(QFont font, const QString& text, double width) {
+  int end = int(text.size());
+  while (end > 0 && text.at(end - 1).isSpace()) --end;
+  const QString ink = text.left(end);
+  const double natural = QFontMetricsF(font).horizontalAdvance(ink);
+  if (ink.isEmpty() || width <= 0 || natural <= width) return font;
+  // The stretch is a whole percentage; start at the estimate and narrow
+  // until the measured text fits.
+  int stretch = std::max(kNarrowestStretch, int(std::floor(100.0 * width / natural)));
+  for (;; --stretch) {
+    font.setStretch(stretch);
+    if (stretch <= kNarrowestStretch || QFontMetricsF(font).horizontalAdvance(ink) <= width) return font;
+  }
 }
 
 struct Graphics::State {
@@ -247,6 +264,20 @@ void Graphics::ClearRect(int x, int y, int w, int h) {
     } else {
       q.fillRect(QRect(x, y, w, h), Qt::white);
     }
+  });
+  Changed();
+}
+
+void Graphics::FillPolygon(const std::vector<int32_t>& points) {
+  if (!state_ || points.size() < 3) return;
+  QPolygon polygon;
+  for (size_t i = 1; i + 1 < points.size(); i += 2) polygon << QPoint(points[i], points[i + 1]);
+  const QColor color = state_->fore.ToQColor();
+  WithPainter(state_->painter, state_->image, [&](QPainter& q) {
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(Qt::NoPen);
+    q.setBrush(color);
+    q.drawPolygon(polygon, Qt::WindingFill);
   });
   Changed();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/Color.h"
 #include "framework/Picture.h"
@@ -19,6 +20,15 @@ QFont MakeFont(const QString& name, double pixelSize, bool bold = false, bool it
                bool underline = false);
 // The family that stands in for the design's fonts.
 QString JapaneseFontFamily();
+
+// A caption set in one line is drawn whole: the stand-in font is wider
+// than the fonts the design was laid out with (its kana and its blanks),
+// so where the text would run past the width it is narrowed horizontally
+// just enough to fit, down to kNarrowestStretch percent of its width
+// (beyond that it is cut at the edge). Trailing blanks do not count. A text
+// that fits keeps the font as it is.
+constexpr int kNarrowestStretch = 80;
+QFont NarrowedToFit(QFont font, const QString& text, double width);
 
 class Graphics {
  public:
@@ -59,6 +69,11 @@ class Graphics {
   void DrawOval(int x, int y, int w, int h);
   void FillOval(int x, int y, int w, int h);
   void ClearRect(int x, int y, int w, int h);
+  // Fills the polygon whose vertices stand in points from element 1 on, as
+  // consecutive x, y pairs (element 0 is not read, an odd last element
+  // neither); the outline closes from the last vertex back to the first.
+  // Not smoothed, so the colour is exact; overlaps are filled too.
+  void FillPolygon(const std::vector<int32_t>& points);
   int StringWidth(const QString& text) const;
   int TextHeight() const;
   int TextAscent() const;

@@ -52,6 +52,7 @@ GroupBox::~GroupBox() = default;
 
 void GroupBox::Changed() {
   if (view_) view_->update();
+  RefreshAccessibleName();
 }
 
 }  // namespace fw

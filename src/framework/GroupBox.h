@@ -19,6 +19,8 @@ class GroupBox : public RectControl {
   Property<bool> Italic{this, "Italic", false, [this](const bool&) { Changed(); }};
   Property<bool> Underline{this, "Underline", false, [this](const bool&) { Changed(); }};
 
+  QString ShownText() const override { return Caption; }
+
  private:
   class View;
   void Changed();

@@ -394,6 +394,12 @@ bool KeyboardMonitor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ApplicationDeactivate:
       Keyboard::ReleaseAll();
       break;
+    case QEvent::WindowBlocked:
+      // A modal window has opened (a menu shortcut's dialog, say): the
+      // window system drops the releases of the keys held now, since they
+      // are addressed to the blocked window, so the keys count as released.
+      Keyboard::ReleaseAll();
+      break;
     case QEvent::ApplicationStateChange:
       if (QGuiApplication::applicationState() != Qt::ApplicationActive) Keyboard::ReleaseAll();
       break;

@@ -6,7 +6,8 @@
 // one application-wide event filter: a press records the key, a release
 // forgets it; keys of other programs are never read. The state is cleared
 // when the application stops being the active one, since the releases then
-// go to another program.
+// go to another program, and when a modal window opens, since the releases
+// addressed to the windows it blocks never arrive.
 //
 // Each Mac key code maps to the X11/xkb key code(s) of the same physical
 // key (the Linux evdev code + 8), matched against QKeyEvent::nativeScanCode.

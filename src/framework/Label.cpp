@@ -23,8 +23,12 @@ class Label::View : public QWidget {
  public:
   explicit View(Label* l) : l_(l) { setAttribute(Qt::WA_NoSystemBackground, true); }
 
+  // The design's font; a single line that would not fit is narrowed to
+  // the label's width.
   QFont Font() const {
-    return MakeFont(l_->TextFont, l_->TextSize.get(), l_->Bold, l_->Italic, l_->Underline);
+    const QFont font = MakeFont(l_->TextFont, l_->TextSize.get(), l_->Bold, l_->Italic, l_->Underline);
+    if (l_->Multiline) return font;
+    return NarrowedToFit(font, Normalised(l_->Text).section(QLatin1Char('\n'), 0, 0), width());
   }
 
   // Lays out the text: each line with its text and its rectangle.
@@ -96,7 +100,12 @@ Label::~Label() = default;
 
 void Label::Changed() {
   if (view_) view_->update();
+  RefreshAccessibleName();
 }
+
+QString Label::ShownText() const { return Normalised(Text); }
+
+QFont Label::ShownFont() const { return view_ ? view_->Font() : QFont(); }
 
 QStringList Label::ShownLines() const {
   QStringList out;

@@ -4,7 +4,8 @@
 // right; the text starts at the top. A multi-line label wraps at blanks and,
 // where one word is wider than the label, between characters (a label one
 // letter wide stacks its letters); a carriage return or line feed starts a
-// new line. A single-line label never wraps and is cut at its edge.
+// new line. A single-line label never wraps: a line wider than the label
+// is narrowed to fit (NarrowedToFit), and cut at its edge only beyond that.
 // Transparent and Selectable are kept as design values: the label never
 // fills its background, and its text cannot be selected.
 #pragma once
@@ -36,8 +37,12 @@ class Label : public RectControl {
   Property<QString> DataSource{this, "DataSource"};
   Property<QString> DataField{this, "DataField"};
 
-  // The lines as the label lays them out (tests read them).
+  // The lines as the label lays them out, and the font they are drawn in
+  // (tests read them).
   QStringList ShownLines() const;
+  QFont ShownFont() const;
+
+  QString ShownText() const override;
 
  private:
   class View;

@@ -317,6 +317,7 @@ void ListBox::Relayout() {
   if (!view_) return;
   UpdateScrollRange();
   view_->viewport()->update();
+  RefreshAccessibleName();
 }
 
 void ListBox::ColumnCountAssigned() {
@@ -584,6 +585,15 @@ void ListBox::SetHeading(int column, const QString& text) {
   while (headings_.size() <= column) headings_.push_back(QString());
   headings_[column] = text;
   if (view_) view_->viewport()->update();
+  RefreshAccessibleName();
+}
+
+QString ListBox::ShownText() const {
+  if (!HasHeading.get()) return QString();
+  QStringList shown;
+  for (const QString& h : headings_)
+    if (!h.isEmpty()) shown << h;
+  return shown.join(QLatin1Char(' '));
 }
 
 void ListBox::AcceptFileDrop(const QString& fileTypeName) {

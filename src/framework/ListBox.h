@@ -141,6 +141,9 @@ class ListBox : public RectControl {
   QString Heading(int column) const;
   void SetHeading(int column, const QString& text);
 
+  // The headings, one blank apart, where the list shows them.
+  QString ShownText() const override;
+
   // The height of a row in pixels and the width of a column as laid out now.
   int RowHeight() const;
   int ColumnWidth(int column) const;

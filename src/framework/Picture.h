@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <QString>
+#include <cstdint>
+#include <memory>
 
 #include "framework/Ref.h"
 
@@ -27,17 +29,40 @@ class Picture {
 
   // The picture as decoded (or as drawn).
   const QImage& Image() const { return image_; }
-  // The picture as it is shown: with pure white cleared when Transparent is 1.
+  // The picture as it is shown: with pure white cleared when Transparent is
+  // 1, and through its mask when it has one.
   const QImage& Shown() const;
 
   // Draws into an off-screen picture.
   Graphics NewGraphics();
 
+  // The picture's own drawing surface: the same object at every call, so
+  // that its drawing state (colour, font, pen) stays from one call to the
+  // next.
+  Graphics& Surface();
+
+  // The mask: a picture of the same size whose brightness gives each
+  // pixel's transparency where the picture is shown (black shows the pixel,
+  // white hides it, greys lie between; the brightness is Qt's qGray of the
+  // mask pixel). With create, a picture without a mask is given one, all
+  // black (nothing hidden); without, nil when there is none. Drawing into
+  // the mask changes how the picture is shown.
+  Shared<Picture> Mask(bool create = true);
+  bool HasMask() const { return bool(mask_); }
+
+  // Counts the changes of the picture (drawing, Transparent).
+  uint64_t Version() const { return version_; }
+
  private:
+  void Touched();
   QImage image_;
   int transparent_ = 0;
   mutable QImage shown_;
   mutable bool shownValid_ = false;
+  mutable uint64_t shownMaskVersion_ = 0;
+  uint64_t version_ = 0;
+  std::shared_ptr<Picture> mask_;
+  std::shared_ptr<Graphics> surface_;
 };
 
 using PictureRef = Shared<Picture>;

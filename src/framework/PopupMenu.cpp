@@ -16,6 +16,8 @@ PopupMenu::PopupMenu() {
   QObject::connect(combo_, &QComboBox::activated, this, [this](int row) { UserChose(row); });
   SetWidget(combo_);
   ApplyFont();
+  // The chosen row's text is the name accessibility tools read.
+  QObject::connect(combo_, &QComboBox::currentTextChanged, this, [this] { RefreshAccessibleName(); });
 }
 
 PopupMenu::~PopupMenu() {

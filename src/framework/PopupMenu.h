@@ -61,6 +61,7 @@ class PopupMenu : public RectControl {
   int LastIndex() const { return lastIndex_; }
 
   void WindowBuilt() override;
+  QString ShownText() const override { return Text(); }
 
   QComboBox* ComboBox() const { return combo_; }
 

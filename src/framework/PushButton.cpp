@@ -63,6 +63,7 @@ void PushButton::ApplyLook() {
   view_->setText(Caption);
   view_->setFont(MakeFont(TextFont, TextSize.get(), Bold, Italic, Underline));
   view_->setDefault(Default);
+  RefreshAccessibleName();
 }
 
 void PushButton::Push() {

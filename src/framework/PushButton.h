@@ -32,6 +32,7 @@ class PushButton : public RectControl {
   void Push();
 
   void AttachToWindow(Window* w) override;
+  QString ShownText() const override { return Caption; }
 
  private:
   class View;

@@ -82,6 +82,7 @@ void RadioButton::ApplyLook() {
   if (!view_) return;
   view_->setText(Caption);
   view_->setFont(MakeFont(TextFont, TextSize.get(), Bold, Italic, Underline));
+  RefreshAccessibleName();
 }
 
 void RadioButton::Sync() {

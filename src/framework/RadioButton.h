@@ -38,6 +38,8 @@ class RadioButton : public RectControl {
   // The other radio buttons of this one's group.
   std::vector<RadioButton*> GroupMates() const;
 
+  QString ShownText() const override { return Caption; }
+
  private:
   class View;
   friend class View;

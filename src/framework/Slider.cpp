@@ -120,12 +120,14 @@ void RangeControl::PushToWidget() {
   slider_->setTracking(LiveScroll.get());
   slider_->setValue(Value.get());
   pushing_ = false;
+  RefreshAccessibleName();
 }
 
 void RangeControl::WidgetValueChanged(int v) {
   if (pushing_ || closed_) return;
   if (v == Value.get()) return;
   Value.setQuietly(v);
+  RefreshAccessibleName();
   QPointer<RangeControl> keep(this);
   Dispatch(HandlerNameFor(OnValueChanged.HandlerName(), "ValueChanged"),
            [&] { if (keep) Event_ValueChanged(); });

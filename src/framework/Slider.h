@@ -57,6 +57,7 @@ class RangeControl : public RectControl {
   virtual void Event_MouseUp(int x, int y) { OnMouseUp(this, x, y); }
 
   void WindowBuilt() override;
+  QString ShownText() const override { return QString::number(Value.get()); }
 
   // The widget (a QSlider or a QScrollBar).
   QAbstractSlider* SliderWidget() const { return slider_; }

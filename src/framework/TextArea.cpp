@@ -141,6 +141,7 @@ void TextArea::TextAssigned(const QString& previous) {
     pushing_ = false;
     SyncSelection();
   }
+  RefreshAccessibleName();
   if (Text.get() != previous) Event_TextChange();
 }
 
@@ -161,6 +162,7 @@ void TextArea::WidgetTextChanged() {
   if (now == Text.get()) return;
   Text.setQuietly(now);
   SyncSelection();
+  RefreshAccessibleName();
   QPointer<TextArea> keep(this);
   Dispatch(HandlerNameFor(OnTextChange.HandlerName(), "TextChange"), [&] { if (keep) Event_TextChange(); });
 }

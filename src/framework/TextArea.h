@@ -71,6 +71,8 @@ class TextArea : public RectControl {
 
   void SelectAll();
 
+  QString ShownText() const override { return Text; }
+
   QPlainTextEdit* Editor() const { return edit_; }
 
  private:

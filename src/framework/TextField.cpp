@@ -99,6 +99,7 @@ void TextField::ApplyLook() {
   p.setColor(QPalette::Text, TextColor.get().ToQColor());
   p.setColor(QPalette::Base, BackColor.get().ToQColor());
   edit_->setPalette(p);
+  RefreshAccessibleName();
 }
 
 void TextField::TextAssigned(const QString& previous) {
@@ -108,6 +109,7 @@ void TextField::TextAssigned(const QString& previous) {
     pushing_ = false;
     SyncSelection();
   }
+  RefreshAccessibleName();
   if (Text.get() != previous) Event_TextChange();
 }
 
@@ -116,6 +118,7 @@ void TextField::WidgetTextChanged(const QString& text) {
   if (text == Text.get()) return;
   Text.setQuietly(text);
   SyncSelection();
+  RefreshAccessibleName();
   QPointer<TextField> keep(this);
   Dispatch(HandlerNameFor(OnTextChange.HandlerName(), "TextChange"), [&] { if (keep) Event_TextChange(); });
 }

@@ -74,6 +74,9 @@ class TextField : public RectControl {
   // Selects the whole text.
   void SelectAll();
 
+  // A password field never gives its text away.
+  QString ShownText() const override { return Password.get() ? QString() : Text.get(); }
+
   QLineEdit* LineEdit() const { return edit_; }
 
  private:

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -42,7 +43,9 @@ class Window::BodyWidget : public QWidget {
     Dispatch(w_->HandlerPrefix() + QStringLiteral(".Paint"), [&] { w_->Event_Paint(g); });
   }
   void mousePressEvent(QMouseEvent* e) override {
-    if (e->button() != Qt::LeftButton) return;
+    // A contextual click (right button, or Control with the left one)
+    // neither drags the window nor counts as a press on the body.
+    if (e->button() != Qt::LeftButton || IsContextualPress(*e)) return;
     const QPoint pt = e->position().toPoint();
     claimed_ = Dispatch(w_->HandlerPrefix() + QStringLiteral(".MouseDown"),
                         [&] { return w_->Event_MouseDown(pt.x(), pt.y()); }, false);
@@ -212,6 +215,7 @@ void Window::RemoveControl(Control* c) {
         for (Control* m : later) {
           m->Index.setQuietly(m->Index.get() - 1);
           members[m->Index.get()] = m;
+          m->IdentityChanged();
         }
       }
     }
@@ -280,12 +284,22 @@ void Window::ApplyFrame() {
   const bool wasVisible = isVisible();
   Qt::WindowFlags f = Qt::Window;
   if (Frame.get() == 5) f |= Qt::FramelessWindowHint;
+  if (Frame.get() == 3) f = Qt::Tool;  // a floating utility window
   setWindowFlags(f);
   if (wasVisible) show();
 }
 
 void Window::ApplyVisible() {
   if (building_) return;
+  if (Visible && Frame.get() == 3 && !isVisible() && !closed_) {
+    // A floating window is created hidden and shows once the event loop
+    // runs again, so one that is built and closed within one call never
+    // appears on the screen.
+    QTimer::singleShot(0, this, [this] {
+      if (Visible && !closed_ && !isVisible()) show();
+    });
+    return;
+  }
   if (Visible) {
     if (!isVisible() && !closed_) show();
   } else if (isVisible()) {

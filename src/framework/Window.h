@@ -51,7 +51,9 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   Property<int32_t> MinHeight{this, "MinHeight", 64};
   Property<int32_t> MaxWidth{this, "MaxWidth", 32000};
   Property<int32_t> MaxHeight{this, "MaxHeight", 32000};
-  // 0 document window; 5 no system title bar or window buttons.
+  // 0 document window; 3 floating utility window, created hidden (it shows
+  // on the next pass of the event loop); 5 no system title bar or window
+  // buttons.
   Property<int32_t> Frame{this, "Frame", 0, [this](const int32_t&) { ApplyFrame(); }};
   Property<QString> Title{this, "Title", QString(), [this](const QString&) { setWindowTitle(Title); }};
   Property<bool> CloseButton{this, "CloseButton", true};

@@ -36,13 +36,15 @@ int32_t RowKeyCode(const KeyRow& row, const std::vector<int32_t>& layoutKeys);
 // Whether a key code plays a note with the layout key table in force.
 bool IsPianoKeyCode(int32_t code, const std::vector<int32_t>& layoutKeys);
 
-// Mac key codes of the modifier keys that can also be piano keys.
+// The Mac key code of the Control key.
 constexpr int32_t kControlKeyCode = 59;
 
 // Whether a key press is piano playing rather than a command, for the keys
 // that menus and focus must leave alone while the poller runs: the key is
-// a piano key and every modifier held with it is a piano key too (Control
-// only where it is one, in the JIS layout; Option and Command never are).
+// a piano key and every modifier held with it is a piano key too. Control
+// is one only where a layout key table names it (the tables of both
+// layouts read F2 from Caps Lock, so Control + a key is always a
+// command); Option and Command never are.
 bool IsPianoPlaying(int32_t code, bool control, bool option, bool command,
                     const std::vector<int32_t>& layoutKeys);
 

@@ -17,10 +17,6 @@
 
 namespace keyboard {
 
-namespace {
-constexpr int kRightControlKeyCode = 62;
-}
-
 bool PollerKeepsKey(MW_MW& w, const QKeyEvent& e) {
   auto poller = w.Ti0();
   if (!poller || !poller->IsRunning()) return false;
@@ -28,10 +24,8 @@ bool PollerKeepsKey(MW_MW& w, const QKeyEvent& e) {
   const int code = scan != 0 ? fw::Keyboard::MacKeyCodeForXkb(scan)
                              : fw::Keyboard::MacKeyCodeForQtKey(e.key(), e.modifiers());
   const Qt::KeyboardModifiers m = e.modifiers();
-  // The right-hand Control key is never a piano key.
-  const bool control = m.testFlag(Qt::ControlModifier);
-  if (control && fw::Keyboard::AsyncKeyDown(kRightControlKeyCode)) return false;
-  return IsPianoPlaying(code, control, m.testFlag(Qt::AltModifier), m.testFlag(Qt::MetaModifier), w.key);
+  return IsPianoPlaying(code, m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier),
+                        m.testFlag(Qt::MetaModifier), w.key);
 }
 
 }  // namespace keyboard

@@ -17,7 +17,8 @@
 namespace {
 
 TEST(KeyTable, ByLayout) {
-  EXPECT_EQ(KeyTableFor(0), (std::array<int32_t, 5>{53, 36, 59, 94, 56}));
+  // F2 is read from Caps Lock, the key left of A, in both layouts.
+  EXPECT_EQ(KeyTableFor(0), (std::array<int32_t, 5>{53, 36, 57, 94, 56}));
   for (int32_t flag : {1, 2, -1})
     EXPECT_EQ(KeyTableFor(flag), (std::array<int32_t, 5>{50, 42, 57, 56, 94})) << flag;
 }

@@ -130,7 +130,7 @@ TEST_F(ShellWindow, OpenEventSettings) {
   EXPECT_NE(std::find(w().AcceptedDropTypes().begin(), w().AcceptedDropTypes().end(), QStringLiteral("text/note")),
             w().AcceptedDropTypes().end());
   // No preferences file: JIS layout, body style 0, sliders at their design values.
-  EXPECT_EQ(std::vector<int32_t>(w().key.begin(), w().key.begin() + 5), (std::vector<int32_t>{53, 36, 59, 94, 56}));
+  EXPECT_EQ(std::vector<int32_t>(w().key.begin(), w().key.begin() + 5), (std::vector<int32_t>{53, 36, 57, 94, 56}));
   EXPECT_EQ(w().backFlag, 0);
   ASSERT_FALSE(w().Backdrop.get().IsNil());
   EXPECT_EQ(w().Backdrop.get().get(), PicturePianoBack0().get());
@@ -225,7 +225,9 @@ TEST_F(ShellWindow, ClosePromptAndItsAnswers) {
 
   // "保存しない": the window closes and the program quits, also when the
   // preferences cannot be written (their folder's place is taken by a file).
-  QFile blocker(fw::SpecialFolder::ApplicationData()->NativePath() + QStringLiteral("/Chordwell"));
+  const QString folder = fw::SpecialFolder::ApplicationData()->NativePath() + QStringLiteral("/Chordwell");
+  QDir(folder).removeRecursively();  // written by the windows closed before
+  QFile blocker(folder);
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   answers_.button = 1;

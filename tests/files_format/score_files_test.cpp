@@ -53,8 +53,8 @@ TEST(ScoreFiles, WritingReplacesTheOldFileOnlyWhenTheNewOneIsWhole) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("曲.note"));
   QString reason;
-  ASSERT_TRUE(scorefile::WriteFileReplacing(path, "first\r", &reason)) << reason.toStdString();
-  ASSERT_TRUE(scorefile::WriteFileReplacing(path, "second\r", &reason));
+  ASSERT_TRUE(scorefile::WriteFileReplacing(path, QStringLiteral("first\r"), &reason)) << reason.toStdString();
+  ASSERT_TRUE(scorefile::WriteFileReplacing(path, QStringLiteral("second\r"), &reason));
   EXPECT_EQ(Contents(path), QByteArray("second\r"));
   EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("曲.note")});  // no temporary file stays
 
@@ -63,11 +63,11 @@ TEST(ScoreFiles, WritingReplacesTheOldFileOnlyWhenTheNewOneIsWhole) {
   const QString folder = dir.filePath(QStringLiteral("folder.note"));
   QDir().mkpath(folder);
   reason.clear();
-  EXPECT_FALSE(scorefile::WriteFileReplacing(folder, "x", &reason));
+  EXPECT_FALSE(scorefile::WriteFileReplacing(folder, QStringLiteral("x"), &reason));
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_TRUE(QFileInfo(folder).isDir());
   reason.clear();
-  EXPECT_FALSE(scorefile::WriteFileReplacing(dir.filePath(QStringLiteral("none/a.note")), "x", &reason));
+  EXPECT_FALSE(scorefile::WriteFileReplacing(dir.filePath(QStringLiteral("none/a.note")), QStringLiteral("x"), &reason));
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("folder.note"), QStringLiteral("曲.note")}));
 }

@@ -34,6 +34,8 @@ class SaveOpen : public FilesWindow {
     w->EFC()->Text = QStringLiteral("Dm7 G7 Cmaj7");
     w->SL(1)->Value = 10;
     w->PMS()->ListIndex = 4;
+    w->BBI0Action(3);  // the guitar family
+    w->BBI1Action(5);
   }
   QString Dir(const char* name) { return files.filePath(QString::fromUtf8(name)); }
 };
@@ -44,7 +46,8 @@ TEST_F(SaveOpen, AScoreBuiltInTheWindowWritesReadsAndWritesTheSameBytes) {
   const QByteArray first = SaveTo(Dir("first.note"));
   ASSERT_FALSE(first.isEmpty());
   EXPECT_FALSE(w->NoteChanged);
-  EXPECT_TRUE(first.endsWith(";10;9;5;Dm7 G7 Cmaj7;4\r"));
+  EXPECT_TRUE(first.endsWith(";3;5;10;9;5;Dm7 G7 Cmaj7;4\r")) << first.right(40).toStdString();
+  const int32_t instrument = w->NP(1)->Instrument.get();
   EXPECT_NE(first.indexOf(QStringLiteral(";Étude； No. 1;作曲家\n二行目の解説, 2;").toUtf8()), -1);
   EXPECT_EQ(first.count('\r'), 1);
   const auto written = Notes();
@@ -54,6 +57,8 @@ TEST_F(SaveOpen, AScoreBuiltInTheWindowWritesReadsAndWritesTheSameBytes) {
   w->ClearNotes2();
   w->SL(1)->Value = 0;
   w->PMS()->ListIndex = 0;
+  w->BBI0Action(0);
+  w->BBI1Action(0);
   openPath = Dir("first.note");
   answer = 1;  // "保存しない" for the unsaved cleared score
   w->OpenFile();
@@ -66,6 +71,9 @@ TEST_F(SaveOpen, AScoreBuiltInTheWindowWritesReadsAndWritesTheSameBytes) {
   EXPECT_EQ(w->timeN, 5);
   EXPECT_EQ(w->tuningflag, 4);
   EXPECT_EQ(w->PMS()->ListIndex.get(), 4);
+  EXPECT_EQ(w->BBI0()->MenuValue.get(), 3);
+  EXPECT_EQ(w->BBI1()->MenuValue.get(), 5);
+  EXPECT_EQ(w->NP(1)->Instrument.get(), instrument);
   EXPECT_TRUE(w->NoteChanged);  // a score just opened counts as changed
 
   EXPECT_EQ(SaveTo(Dir("second.note")), first);
@@ -75,18 +83,23 @@ TEST_F(SaveOpen, AScoreBuiltInTheWindowWritesReadsAndWritesTheSameBytes) {
   EXPECT_EQ(file->MacType(), QStringLiteral("TEXT"));
 }
 
-TEST_F(SaveOpen, TheScoreInstrumentRoundTrips) {
-  if (w->BBI0()->ListCount() == 0) GTEST_SKIP() << "the instrument catalogue is not built yet";
-  w->BBI0Action(3);
-  w->BBI1Action(5);
-  const QByteArray first = SaveTo(Dir("instrument.note"));
-  EXPECT_TRUE(first.endsWith(QStringLiteral(";3;5;0;0;0;;0\r").toUtf8()));
-  w->BBI0Action(0);
-  w->BBI1Action(0);
-  w->OpenFile1(QString::fromUtf8(first));
-  EXPECT_EQ(w->BBI0()->MenuValue.get(), 3);
-  EXPECT_EQ(w->BBI1()->MenuValue.get(), 5);
-  EXPECT_EQ(SaveTo(Dir("instrument2.note")), first);
+// A family row that names no family opens as the first family, an
+// instrument row that the family does not have as its first instrument.
+TEST_F(SaveOpen, InstrumentRowsOutsideThePickersOpenAsTheFirstRows) {
+  ASSERT_GE(w->BBI0()->ListCount(), 18);
+  const struct {
+    const char* rows;
+    int32_t family, instrument;
+  } cases[] = {{"16;0", 0, 0}, {"99;0", 0, 0}, {"-1;3", 0, 3}, {"0;999", 0, 0},
+               {"3;-2", 3, 0}, {"17;8", 17, 8}, {"17;9", 17, 0}};
+  for (const auto& c : cases) {
+    w->BBI0Action(3);
+    w->BBI1Action(5);
+    w->OpenFile1(QStringLiteral(";t;;%1;7;0;0;;0").arg(QString::fromUtf8(c.rows)));
+    EXPECT_EQ(w->BBI0()->MenuValue.get(), c.family) << c.rows;
+    EXPECT_EQ(w->BBI1()->MenuValue.get(), c.instrument) << c.rows;
+    EXPECT_GT(w->NP(1)->Instrument.get(), 0) << c.rows;
+  }
 }
 
 TEST_F(SaveOpen, TheExampleLineOpensAndSavesBackByteForByte) {

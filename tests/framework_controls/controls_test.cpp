@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 
 #include "controls_support.h"
 #include "framework/BevelButton.h"
@@ -59,7 +61,7 @@ struct RadioFixture {
 
   RadioButton* Radio(const QString& name, int index, const QString& parent, int page, int top) {
     auto* r = w.Add(name, new RadioButton, index);
-    Place(r, 10, top, 20, 20);
+    Place(r, parent == "NPP" ? 110 : 10, top, 20, 20);  // inside its container
     r->TabPanelIndex = page;
     r->InitialParent = parent;
     return r;
@@ -422,55 +424,140 @@ TEST(CanvasMouse, ControlThatMovesWhileDraggedKeepsGettingTheDrag) {
   EXPECT_EQ(f.log.back(), "up 10,10");
 }
 
-TEST(CanvasContextualMenu, ConstructFillsTheBaseAndTheChosenEntryGoesToAction) {
-  CanvasFixture f;
+namespace {
+
+// The canvas fixture with a bar menu of three entries (the middle one a
+// separator) and a responder that picks the last entry.
+struct MenuCanvasFixture : CanvasFixture {
   std::vector<QString> menuLog;
-  f.cv->OnConstructContextualMenu.Bind("MCV_ConstructContextualMenu",
-                                       [&](Control*, Shared<MenuItem> base, int x, int y) {
-                                         menuLog.push_back(QString("construct %1,%2 count=%3").arg(x).arg(y).arg(base->Count()));
-                                         base->Append(MakeShared<MenuItem>(QString("1:小節コピー")));
-                                         base->Append(MakeShared<MenuItem>(QString("-")));
-                                         base->Append(MakeShared<MenuItem>(QString("2:小節ペースト")));
-                                         return true;
-                                       });
-  f.cv->OnContextualMenuAction.Bind("MCV_ContextualMenuAction", [&](Control*, Shared<MenuItem> hit) {
-    menuLog.push_back("action " + hit->Text.get());
-    return true;
-  });
+  bool show = true;
   int shown = 0;
-  ResponderScope responder([&](const Shared<MenuItem>& base) {
+  ResponderScope responder{[this](const Shared<MenuItem>& base) {
     ++shown;
     return base->Item(2);
-  });
-  Mouse m;
+  }};
+  MenuCanvasFixture() {
+    cv->OnConstructContextualMenu.Bind("MCV_ConstructContextualMenu", [this](Control*, Shared<MenuItem> base, int x, int y) {
+      menuLog.push_back(QString("construct %1,%2 count=%3%4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(base->Count())
+                            .arg(IsContextualClick() ? " ctx" : ""));
+      base->Append(MakeShared<MenuItem>(QString("1:小節コピー")));
+      base->Append(MakeShared<MenuItem>(QString("-")));
+      base->Append(MakeShared<MenuItem>(QString("2:小節ペースト")));
+      return show;
+    });
+    cv->OnContextualMenuAction.Bind("MCV_ContextualMenuAction", [this](Control*, Shared<MenuItem> hit) {
+      menuLog.push_back("action " + hit->Text.get());
+      return true;
+    });
+    cv->OnDoubleClick.Bind("MCV_DoubleClick", [this](Control*, int x, int y) {
+      log.push_back(QString("double %1,%2").arg(x).arg(y));
+    });
+  }
+};
+
+}  // namespace
+
+TEST(CanvasContextualMenu, RightClickAndControlClickOpenTheMenuAndRaiseNoMouseDown) {
+  MenuCanvasFixture f;
+  testsupport::SystemMouse m;
   QWidget* v = f.cv->Widget();
-  m.Click(v, QPoint(40, 30), Qt::RightButton);
-  EXPECT_EQ(f.log, std::vector<QString>{"down 40,30 ctx"});
-  const std::vector<QString> expected{"construct 40,30 count=0", "action 2:小節ペースト"};
-  EXPECT_EQ(menuLog, expected);
-  EXPECT_EQ(shown, 1);
-  EXPECT_FALSE(IsContextualClick());
+  const struct {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers mods;
+  } clicks[] = {{Qt::RightButton, Qt::NoModifier}, {Qt::LeftButton, Qt::ControlModifier},
+                {Qt::RightButton, Qt::ControlModifier}};
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(int(c.button));
+    f.menuLog.clear();
+    f.log.clear();
+    m.Click(v, QPoint(40, 30), c.button, c.mods);
+    EXPECT_TRUE(f.log.empty());  // no MouseDown, no drag, no MouseUp
+    const std::vector<QString> expected{"construct 40,30 count=0 ctx", "action 2:小節ペースト"};
+    EXPECT_EQ(f.menuLog, expected);
+    EXPECT_FALSE(IsContextualClick());
+  }
+  EXPECT_EQ(f.shown, 3);
 
-  // A plain press is not contextual and opens no menu.
-  menuLog.clear();
-  f.log.clear();
-  m.Click(v, QPoint(5, 5));
-  EXPECT_EQ(f.log, std::vector<QString>{"down 5,5"});
-  EXPECT_TRUE(menuLog.empty());
-
-  // A mouse-down that takes the contextual press keeps the menu away.
+  // A plain press is not contextual and opens no menu, also when a claimed
+  // press would take it.
+  f.menuLog.clear();
   f.claim = true;
-  m.Click(v, QPoint(6, 6), Qt::RightButton);
-  EXPECT_TRUE(menuLog.empty());
-  EXPECT_EQ(shown, 1);
+  m.Click(v, QPoint(5, 5));
+  EXPECT_EQ(f.log, (std::vector<QString>{"down 5,5", "up 5,5"}));
+  EXPECT_TRUE(f.menuLog.empty());
   f.claim = false;
 
   // Construct returning false shows nothing.
-  f.cv->OnConstructContextualMenu.Bind("RMCV_ConstructContextualMenu",
-                                       [&](Control*, Shared<MenuItem>, int, int) { return false; });
+  f.show = false;
   m.Click(v, QPoint(7, 7), Qt::RightButton);
-  EXPECT_EQ(shown, 1);
-  EXPECT_TRUE(menuLog.empty());
+  EXPECT_EQ(f.shown, 3);
+  EXPECT_EQ(f.menuLog, std::vector<QString>{"construct 7,7 count=0 ctx"});
+}
+
+TEST(CanvasContextualMenu, AContextualClickIsNoPartOfADoubleClickNorOfAHeldPress) {
+  MenuCanvasFixture f;
+  testsupport::SystemMouse m;
+  QWidget* v = f.cv->Widget();
+  // Two plain clicks in quick succession are a double click...
+  m.Click(v, QPoint(10, 10));
+  m.Soon();
+  m.Click(v, QPoint(10, 10));
+  EXPECT_EQ(f.log, (std::vector<QString>{"down 10,10", "down 10,10", "double 10,10"}));
+
+  // ...a plain click and a contextual one are not, in either order.
+  for (Qt::KeyboardModifiers ctx : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+    const Qt::MouseButton b = ctx ? Qt::LeftButton : Qt::RightButton;
+    f.log.clear();
+    f.menuLog.clear();
+    m.Click(v, QPoint(10, 10));
+    m.Soon();
+    m.Click(v, QPoint(10, 10), b, ctx);
+    EXPECT_EQ(f.log, std::vector<QString>{"down 10,10"});
+    EXPECT_EQ(f.menuLog.size(), 2u);
+    f.log.clear();
+    m.Soon();
+    m.Click(v, QPoint(10, 10));  // soon after the contextual click: a first press
+    EXPECT_EQ(f.log, std::vector<QString>{"down 10,10"});
+  }
+
+  // While a taken press is held, a contextual click does nothing: the drag
+  // goes on and ends with its own release.
+  f.claim = true;
+  f.log.clear();
+  f.menuLog.clear();
+  m.Press(v, QPoint(20, 20));
+  m.Press(v, QPoint(25, 20), Qt::RightButton);
+  m.Release(v, QPoint(25, 20), Qt::RightButton);
+  m.Move(v, QPoint(30, 20));
+  m.Release(v, QPoint(30, 20));
+  EXPECT_TRUE(f.menuLog.empty());
+  EXPECT_EQ(f.log.front(), "down 20,20");
+  EXPECT_EQ(f.log.back(), "up 30,20");
+  EXPECT_EQ(std::count(f.log.begin(), f.log.end(), QString("down 20,20")), 1);
+}
+
+TEST(WindowBody, AContextualClickNeitherPressesNorDragsTheBody) {
+  struct BodyWindow : TestWindow {
+    std::vector<QString> downs;
+    bool Event_MouseDown(int x, int y) override {
+      downs.push_back(QString("%1,%2").arg(x).arg(y));
+      return true;
+    }
+  } w;
+  ctltest::BuildAndShow(w);
+  testsupport::SystemMouse m;
+  const QPoint before = w.pos();
+  m.Press(w.Body(), QPoint(300, 300), Qt::LeftButton, Qt::ControlModifier);
+  m.Move(w.Body(), QPoint(340, 320), Qt::ControlModifier);
+  m.Release(w.Body(), QPoint(340, 320), Qt::LeftButton, Qt::ControlModifier);
+  m.Click(w.Body(), QPoint(300, 300), Qt::RightButton);
+  EXPECT_TRUE(w.downs.empty());
+  EXPECT_EQ(w.pos(), before);
+  m.Click(w.Body(), QPoint(300, 300));
+  EXPECT_EQ(w.downs, std::vector<QString>{"300,300"});
 }
 
 TEST(CanvasDrawing, BackdropPaintAndTheOverlayThatLastsUntilRefresh) {
@@ -542,6 +629,102 @@ TEST(CanvasScroll, MovesEveryControlInsideAndNothingElse) {
   // What was drawn outside Paint moves along.
   EXPECT_EQ(mcv->Overlay().pixelColor(57, 2), QColor(255, 0, 0));
   EXPECT_EQ(mcv->Overlay().pixelColor(201, 2).alpha(), 0);
+}
+
+namespace {
+
+// A staff head left of a score canvas that holds a note, the note holding a
+// mark: each a plain colour, each logging its presses and entries.
+struct ClipFixture {
+  TestWindow w;
+  Canvas *head = nullptr, *mcv = nullptr, *note = nullptr, *mark = nullptr;
+  std::vector<QString> log;
+  Canvas* Make(const QString& name, QColor colour, int l, int t, int wd, int ht, const QString& parent) {
+    auto* c = w.Add(name, new Canvas);
+    Place(c, l, t, wd, ht);
+    QImage back(wd, ht, QImage::Format_RGB32);
+    back.fill(colour);
+    c->Backdrop = MakeShared<Picture>(back);
+    c->InitialParent = parent;
+    c->OnMouseDown.Bind(name + "_MouseDown", [this, name](Control*, int x, int y) {
+      log.push_back(QString("%1 down %2,%3").arg(name).arg(x).arg(y));
+      return true;
+    });
+    c->OnMouseDrag.Bind(name + "_MouseDrag", [this, name](Control*, int x, int y) {
+      log.push_back(QString("%1 drag %2,%3").arg(name).arg(x).arg(y));
+    });
+    c->OnMouseUp.Bind(name + "_MouseUp", [this, name](Control*, int x, int y) {
+      log.push_back(QString("%1 up %2,%3").arg(name).arg(x).arg(y));
+    });
+    c->OnMouseEnter.Bind(name + "_MouseEnter", [this, name](Control*) { log.push_back(name + " enter"); });
+    return c;
+  }
+  ClipFixture() {
+    w.make = [this](TestWindow*) {
+      head = Make("HMCV", QColor(0, 200, 0), 44, 60, 76, 198, "");
+      mcv = Make("MCV", QColor(0, 0, 255), 119, 60, 400, 188, "");
+      note = Make("ICV", QColor(255, 0, 0), 130, 100, 15, 35, "MCV");
+      mark = Make("Mark", QColor(255, 255, 0), 131, 110, 5, 5, "ICV");
+    };
+    ctltest::BuildAndShow(w);
+  }
+  QColor BodyPixel(int x, int y) { return w.Body()->grab().toImage().pixelColor(x, y); }
+};
+
+}  // namespace
+
+TEST(ContainerClipping, AControlIsSeenAndHitOnlyInsideItsContainers) {
+  ClipFixture f;
+  testsupport::SystemMouse m;
+  QWidget* body = f.w.Body();
+  EXPECT_EQ(f.BodyPixel(140, 120), QColor(255, 0, 0));
+  EXPECT_EQ(f.BodyPixel(133, 111), QColor(255, 255, 0));
+
+  // Scrolled 18 pixels to the left, the note straddles the canvas's left
+  // edge at 119: its left part and the whole mark lie over the staff head.
+  f.mcv->Scroll(-18, 0);
+  ASSERT_EQ(f.note->Left.get(), 112);
+  EXPECT_EQ(f.note->VisibleRect(), QRect(7, 0, 8, 35));
+  EXPECT_TRUE(f.mark->VisibleRect().isEmpty());
+  EXPECT_EQ(f.BodyPixel(115, 120), QColor(0, 200, 0));  // the head, not the note
+  EXPECT_EQ(f.BodyPixel(115, 111), QColor(0, 200, 0));  // nor the mark
+  EXPECT_EQ(f.BodyPixel(125, 120), QColor(255, 0, 0));
+  EXPECT_TRUE(f.note->IsShown());
+
+  f.log.clear();
+  m.Move(body, QPoint(115, 120));  // hover over the hidden part
+  m.Click(body, QPoint(116, 111));
+  EXPECT_EQ(f.log, (std::vector<QString>{"HMCV enter", "HMCV down 72,51", "HMCV up 72,51"}));
+  f.log.clear();
+  m.Click(body, QPoint(125, 120));
+  EXPECT_EQ(f.log, (std::vector<QString>{"ICV enter", "ICV down 13,20", "ICV up 13,20"}));
+
+  // Scrolled back, all of it is there again.
+  f.mcv->Scroll(18, 0);
+  EXPECT_EQ(f.note->VisibleRect(), QRect(0, 0, 15, 35));
+  EXPECT_EQ(f.BodyPixel(133, 111), QColor(255, 255, 0));
+  f.log.clear();
+  m.Click(body, QPoint(133, 111));
+  EXPECT_EQ(f.log, (std::vector<QString>{"Mark enter", "Mark down 2,1", "Mark up 2,1"}));
+}
+
+TEST(ContainerClipping, ANoteDraggedWhollyOutOfItsCanvasKeepsItsDragUnseen) {
+  ClipFixture f;
+  f.note->OnMouseDrag.Bind("ICV_MouseDrag", [&](Control*, int x, int y) {
+    f.log.push_back(QString("ICV drag %1,%2").arg(x).arg(y));
+    f.note->Left = f.note->Left + (x - 5);
+  });
+  testsupport::SystemMouse m;
+  QWidget* body = f.w.Body();
+  m.Press(body, QPoint(135, 120));
+  m.Move(body, QPoint(80, 120));  // over the staff head
+  ASSERT_EQ(f.note->Left.get(), 130 + (80 - 130) - 5);
+  EXPECT_TRUE(f.note->VisibleRect().isEmpty());
+  EXPECT_EQ(f.BodyPixel(80, 120), QColor(0, 200, 0));
+  m.Move(body, QPoint(140, 120));  // back onto the canvas
+  m.Release(body, QPoint(140, 120));
+  EXPECT_EQ(f.log.back(), QString("ICV up %1,20").arg(140 - f.note->Left.get()));
+  EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(), [](const QString& e) { return e.startsWith("HMCV"); }), 0);
 }
 
 TEST(CanvasKeys, KeyDownGetsTheKeyTextAndUnclaimedKeysGoOnToTheWindow) {
@@ -664,6 +847,41 @@ TEST(LabelText, MultilineWrapsInsideAWordAndSingleLineNeverWraps) {
   st.Width = 14;
   st.Text = QString("Midi 再生中  ! ! ");
   EXPECT_EQ(st.ShownLines(), QStringList{"Midi 再生中  ! ! "});
+}
+
+TEST(LabelText, ASingleLineTooWideForTheLabelIsNarrowedToFitIt) {
+  struct Case {
+    const char* text;
+    int width;
+    bool narrowed;
+  } cases[] = {
+      {"テンポ", 30, true},                       // 32 pixels wide in the stand-in font
+      {"繰り返し　　終了    再生", 120, true},  // 128
+      {"テンポ", 100, false},
+      {"Midi 再生中  ! ! ", 80, true},          // the trailing blanks do not count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Label st;
+    st.TextFont = QString("Osaka");
+    st.TextSize = 12.0f;
+    st.Bold = true;
+    st.Width = c.width;
+    st.Height = 16;
+    st.Text = QString::fromUtf8(c.text);
+    const QFont natural = MakeFont(st.TextFont, 12.0, true);
+    const QString ink = st.Text.get().trimmed();
+    ASSERT_EQ(QFontMetricsF(natural).horizontalAdvance(ink) > c.width, c.narrowed);
+    EXPECT_EQ(st.ShownLines(), QStringList{st.Text.get()});
+    EXPECT_LE(QFontMetricsF(st.ShownFont()).horizontalAdvance(ink), double(c.width));
+    EXPECT_EQ(st.ShownFont().stretch() > 0 && st.ShownFont().stretch() < 100, c.narrowed);
+  }
+  // A text far too wide is narrowed only so far, then cut at the edge.
+  Label st;
+  st.Width = 14;
+  st.Text = QString("Midi 再生中");
+  EXPECT_EQ(st.ShownFont().stretch(), kNarrowestStretch);
+  EXPECT_EQ(st.ShownLines(), QStringList{"Midi 再生中"});
 }
 
 TEST(LabelText, AlignmentAndColourShowInTheWidget) {

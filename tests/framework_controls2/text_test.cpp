@@ -204,3 +204,19 @@ TEST(TextArea, FocusEventsOfTwoAreas) {
   a[1]->SetFocus();
   EXPECT_EQ(log, (std::vector<QString>{"got EF(0)", "lost EF(0)", "got EF(1)"}));
 }
+
+TEST(TextField, AccessibilityToolsReadTheTextButNeverAPassword) {
+  TestWindow w;
+  int changes = 0;
+  TextField* f = MakeText<TextField>(w, &changes);
+  EXPECT_EQ(f->Widget()->objectName(), "EF(0)");
+  c2test::Type(f->Widget(), "Cm7");
+  EXPECT_EQ(f->Widget()->accessibleName(), "Cm7");
+  f->Text = QString("secret");
+  EXPECT_EQ(f->Widget()->accessibleName(), "secret");
+  f->Password = true;
+  EXPECT_EQ(f->Widget()->accessibleName(), "EF(0)");
+  c2test::Type(f->Widget(), "x");
+  EXPECT_FALSE(f->Widget()->accessibleName().contains("secret"));
+  EXPECT_FALSE(f->Widget()->accessibleName().contains("x"));
+}

@@ -145,6 +145,25 @@ TEST_F(KeyboardTest, LosingTheApplicationFocusReleasesEveryKey) {
   EXPECT_FALSE(Keyboard::AsyncKeyDown(0));
 }
 
+TEST_F(KeyboardTest, AModalWindowOpeningReleasesEveryKey) {
+  // A shortcut that opens a dialog while its key is held: the release goes
+  // to the blocked window and is dropped.
+  widget_.show();
+  QApplication::processEvents();
+  Scan(QEvent::KeyPress, 39);  // S
+  ASSERT_TRUE(Keyboard::AsyncKeyDown(1));
+  QWidget dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(Keyboard::AsyncKeyDown(1));
+  // Keys pressed in the dialog count as before.
+  Scan(QEvent::KeyPress, 38);
+  EXPECT_TRUE(Keyboard::AsyncKeyDown(0));
+  dialog.hide();
+  widget_.hide();
+}
+
 TEST_F(KeyboardTest, EventModifiersAndTestHooks) {
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                     Qt::ShiftModifier | Qt::AltModifier);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <ctime>
+#include <map>
 
 #include "app/WindowEvents.h"
 #include "key_tables.h"
@@ -40,7 +41,7 @@ TEST_F(Poller, TheWindowOpensInPerformModeWithTheLayoutKeys) {
   EXPECT_FALSE(w().EF(0)->Enabled.get());
   EXPECT_FALSE(w().EF(1)->Enabled.get());
   EXPECT_FALSE(w().EFC()->Enabled.get());
-  EXPECT_EQ(std::vector<int32_t>(w().key.begin(), w().key.begin() + 5), (std::vector<int32_t>{53, 36, 59, 94, 56}));
+  EXPECT_EQ(std::vector<int32_t>(w().key.begin(), w().key.begin() + 5), (std::vector<int32_t>{53, 36, 57, 94, 56}));
   // The event loop has run the poller: every key was found up once and
   // handled as a release.
   EXPECT_TRUE(AllKeysPolled());
@@ -92,9 +93,9 @@ TEST_F(Poller, LayoutKeysOfEachLayout) {
   struct Case {
     int layout, code, note;
   };
-  // JIS: Shift C5, Control F2, Escape F#2, Return C6; US: Shift B4,
-  // Caps Lock F2, grave F#2, backslash C6.
-  const Case cases[] = {{0, 56, 72}, {0, 59, 41}, {0, 53, 42}, {0, 36, 84}, {0, 94, 71},
+  // JIS: Shift C5, Caps Lock (left of A) F2, Escape F#2, Return C6; US:
+  // Shift B4, Caps Lock F2, grave F#2, backslash C6.
+  const Case cases[] = {{0, 56, 72}, {0, 57, 41}, {0, 53, 42}, {0, 36, 84}, {0, 94, 71},
                         {1, 56, 71}, {1, 57, 41}, {1, 50, 42}, {1, 42, 84}, {1, 94, 72}};
   for (const Case& c : cases) {
     const auto row = KeyTableFor(c.layout);
@@ -106,13 +107,18 @@ TEST_F(Poller, LayoutKeysOfEachLayout) {
     Lift(c.code);
     Tick();
   }
-  // In the JIS layout the US-only keys play nothing.
-  const auto jis = KeyTableFor(0);
-  for (int i = 0; i < 5; ++i) w().key[size_t(i)] = jis[size_t(i)];
-  Clean();
-  for (int code : {50, 42, 57}) Hold(code);
-  Tick();
-  EXPECT_TRUE(HeardOn(0).empty());
+  // In the JIS layout the US-only keys play nothing, and Control (left or
+  // right) is no piano key in either layout.
+  for (int32_t layout : {0, 1}) {
+    const auto row = KeyTableFor(layout);
+    for (int i = 0; i < 5; ++i) w().key[size_t(i)] = row[size_t(i)];
+    Clean();
+    for (int code : layout == 0 ? std::vector<int>{50, 42, 59, 62} : std::vector<int>{59, 62}) Hold(code);
+    Tick();
+    EXPECT_TRUE(HeardOn(0).empty()) << layout;
+    for (int code : {50, 42, 59, 62}) Lift(code);
+    Tick();
+  }
 }
 
 TEST_F(Poller, ChordsPressAndReleaseInTableOrder) {
@@ -232,6 +238,22 @@ TEST_F(Poller, ReadsThisProgramsOwnKeyEvents) {
   EXPECT_EQ(HeardOn(0), (HeardList{{53, 90}, {53, 0}}));
 }
 
+TEST_F(Poller, CapsLockPlaysFTwoAndControlNothingInTheLayoutTheWindowOpensWith) {
+  // The key left of A on a PC keyboard, as the window system reports it
+  // (xkb code of Caps Lock), then Control (xkb code of left Control).
+  ASSERT_EQ(w().keyboardFlag, 0);
+  for (int scan : {66, 37}) {
+    const Qt::Key k = scan == 66 ? Qt::Key_CapsLock : Qt::Key_Control;
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, quint32(scan), 0, 0);
+    QApplication::sendEvent(w().Body(), &press);
+    Tick();
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, quint32(scan), 0, 0);
+    QApplication::sendEvent(w().Body(), &release);
+    Tick();
+  }
+  EXPECT_EQ(HeardOn(0), (HeardList{{41, 90}, {41, 0}}));
+}
+
 TEST_F(Poller, ReturnSilencesEverythingAndPlaysCSix) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
   QApplication::sendEvent(w().Body(), &press);
@@ -296,11 +318,6 @@ TEST_F(PollerUS, TheOpenEventWritesTheStoredLayout) {
 
 class PollerKeys : public Poller {
  protected:
-  void SetUp() override {
-    Poller::SetUp();
-    w().MenuHandlers().Add(QStringLiteral("EditCopy"), [this] { ++copies; return true; });
-    w().MenuHandlers().Add(QStringLiteral("FileOpen"), [this] { ++opens; return true; });
-  }
   void CtrlKey(Qt::Key key, int scan) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::ControlModifier, quint32(scan), 0, 0);
     QApplication::sendEvent(w().Body(), &e);
@@ -311,25 +328,30 @@ class PollerKeys : public Poller {
     const auto row = KeyTableFor(layout);
     for (int i = 0; i < 5; ++i) w().key[size_t(i)] = row[size_t(i)];
   }
-  int copies = 0;
-  int opens = 0;
 };
 
-TEST_F(PollerKeys, PianoChordsRunNoMenuCommand) {
-  // JIS layout: Control is F2, C is A3, O is F5: a chord, not a command.
-  CtrlKey(Qt::Key_C, 54);
-  CtrlKey(Qt::Key_O, 32);
-  EXPECT_EQ(copies, 0);
-  EXPECT_EQ(opens, 0);
-  // US layout: Control is no piano key, so Control + C is the command.
-  UseLayout(1);
-  CtrlKey(Qt::Key_C, 54);
-  EXPECT_EQ(copies, 1);
-  // With the poller stopped every shortcut works.
-  UseLayout(0);
-  w().RBT(1)->Value = true;
-  CtrlKey(Qt::Key_O, 32);
-  EXPECT_EQ(opens, 1);
+TEST_F(PollerKeys, MenuShortcutsRunInPerformModeInBothLayouts) {
+  // Control is no piano key in either layout, so Control + a piano key is
+  // the menu command while the keyboard plays (C is A3, O is F5, S is F#3).
+  std::map<QString, int> runs;
+  const struct {
+    Qt::Key key;
+    int scan;  // xkb code
+    const char* command;
+  } shortcuts[] = {{Qt::Key_O, 32, "FileOpen"}, {Qt::Key_S, 39, "FileSave"},  {Qt::Key_P, 33, "FilePrint"},
+                   {Qt::Key_X, 53, "EditCut"},  {Qt::Key_C, 54, "EditCopy"}, {Qt::Key_V, 55, "EditPaste"},
+                   {Qt::Key_A, 38, "EditSelectAll"}};
+  for (const auto& s : shortcuts) {
+    const QString name = QString::fromLatin1(s.command);
+    w().MenuHandlers().Add(name, [&runs, name] { ++runs[name]; return true; });
+  }
+  ASSERT_TRUE(w().Ti0()->IsRunning());
+  for (int32_t layout : {0, 1}) {
+    UseLayout(layout);
+    runs.clear();
+    for (const auto& s : shortcuts) CtrlKey(s.key, s.scan);
+    for (const auto& s : shortcuts) EXPECT_EQ(runs[QString::fromLatin1(s.command)], 1) << s.command << " layout " << layout;
+  }
 }
 
 TEST_F(PollerKeys, TabMovesNoFocusWhileTheKeyboardPlays) {

@@ -200,7 +200,8 @@ TEST(KeyMapTable, EveryCodeIsAKeyOfTheKeyboard) {
 TEST(KeyMapTable, LayoutKeys) {
   const auto jis = KeyTableFor(0);
   const auto us = KeyTableFor(1);
-  EXPECT_EQ(std::vector<int32_t>(jis.begin(), jis.end()), (std::vector<int32_t>{53, 36, 59, 94, 56}));
+  // F2 lies left of A in both layouts: Caps Lock on PC keyboards.
+  EXPECT_EQ(std::vector<int32_t>(jis.begin(), jis.end()), (std::vector<int32_t>{53, 36, 57, 94, 56}));
   EXPECT_EQ(std::vector<int32_t>(us.begin(), us.end()), (std::vector<int32_t>{50, 42, 57, 56, 94}));
   // A layout entry the table lacks reads as no key.
   EXPECT_EQ(keyboard::RowKeyCode(keyboard::KeyMap()[10], {}), -1);
@@ -219,9 +220,10 @@ TEST(KeyMapTable, PianoPlayingAgainstCommands) {
       {48, false, false, false, true, true},    // Tab
       {36, false, false, false, true, false},   // Return: C6 in the JIS layout only
       {53, false, false, false, true, false},   // Escape
-      {57, false, false, false, false, true},   // Caps Lock
-      {8, true, false, false, true, false},     // Control + C: a chord where Control is F2
-      {31, true, false, false, true, false},    // Control + O
+      {57, false, false, false, true, true},    // Caps Lock: F2 in both layouts
+      {59, false, false, false, false, false},  // Control is no piano key
+      {8, true, false, false, false, false},    // Control + C: the command
+      {31, true, false, false, false, false},   // Control + O
       {7, false, true, false, false, false},    // Option + X: a command
       {8, false, false, true, false, false},    // Command + C
       {0, false, false, false, false, false},   // A is no piano key

@@ -491,7 +491,7 @@ TEST_F(NoteWidget, SecondPressWithinTwentyNineTicksDeletes) {
       {29, Qt::LeftButton, true},
       {1, Qt::LeftButton, true},
       {30, Qt::LeftButton, false},
-      {10, Qt::RightButton, true},  // a contextual click soon after deletes too
+      {10, Qt::RightButton, false},  // a contextual click opens the menu and never deletes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gap);
@@ -511,10 +511,15 @@ TEST_F(NoteWidget, SecondPressWithinTwentyNineTicksDeletes) {
     if (c.deleted) {
       EXPECT_EQ(w->preNote[0], 304);
       EXPECT_FALSE(w->ICV(1));
-    } else {
+    } else if (c.second == Qt::LeftButton) {
       // A new plain press: it took the press, dragged (309 snaps to 312)
       // and dropped.
       EXPECT_EQ(w->preNote[0], 312 + 32);
+      n->Close();
+    } else {
+      // Neither pressed nor dragged.
+      EXPECT_EQ(w->preNote[0], 336);
+      EXPECT_EQ(n->Left.get(), 304);
       n->Close();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
