@@ -421,12 +421,14 @@ class MW_MW : public fw::Window {
   bool Busy() const { return noteReading || playflag || repeatflag; }
   // [menus]
   // [events]
+  // The unsaved-score prompt (save, don't save, cancel) with its message:
+  // true when the caller may go on and let the changed score go (it was
+  // saved, or the user chose not to save), false to keep it (cancelled,
+  // or the save did not happen).
+  bool AskToSaveChanges(const QString& message);
   // Opens a score file of the Mac type "TEXT" into the staff (OpenScoreFile);
   // a file of another type is ignored. True when the score was opened.
   bool OpenScoreItem(const fw::Shared<fw::FolderItem>& item);
-  // The quit prompt's question with a message of its own: the number of the
-  // button pressed (0 "保存", 1 "保存しない", 2 cancel, -1 no answer).
-  int UnsavedScorePrompt(const QString& message);
   // Asked before a score replaces the one on the staff: true when nothing
   // unsaved is lost (no changes, the score was saved, or "保存しない").
   bool MayReplaceScore();

@@ -101,7 +101,12 @@ void MW_MW::DelayTimer_Action(fw::Timer*) {
   for (int32_t i = 0; i <= 11; ++i) SLN(i)->Visible = true;
 }
 
-int MW_MW::UnsavedScorePrompt(const QString& message) {
+bool MW_MW::Event_CancelClose(bool) {
+  if (!NoteChanged) return false;
+  return !AskToSaveChanges(QStringLiteral("アプリを閉じる前に、変更した楽譜を保存しますか？"));
+}
+
+bool MW_MW::AskToSaveChanges(const QString& message) {
   fw::MessageDialog d;
   d.Icon = fw::MessageDialog::kIconCaution;
   d.ActionButton.Caption = QStringLiteral("保存");
@@ -111,44 +116,24 @@ int MW_MW::UnsavedScorePrompt(const QString& message) {
   d.AlternateActionButton.Default = true;
   d.Message = message;
   d.Explanation = QStringLiteral("保存しない場合は、変更した部分は破棄されます。 ");
-  fw::MessageDialogButton* pressed = d.ShowModalWithin(&MW());
-  return d.ButtonNumber(pressed);
-}
-
-namespace {
-
-// "保存" of the prompt: false when the save failed with an error of the
-// program (the score stays, unsaved).
-bool SaveFromPrompt(MW_MW& w) {
-  try {
-    w.SaveFile();
-  } catch (...) {
-    ReportToStderr(QStringLiteral("the score could not be saved (%1); the program keeps running")
-                       .arg(WhatOf(std::current_exception())));
-    return false;
+  fw::MessageDialogButton* pressed = d.ShowModalWithin(this);
+  const int button = d.ButtonNumber(pressed);
+  if (button == 0) {
+    // A save that was cancelled or failed leaves the score unsaved, and the
+    // score stays as it is so that nothing is lost.
+    try {
+      SaveFile();
+    } catch (...) {
+      ReportToStderr(QStringLiteral("the score could not be saved (%1); the program keeps running")
+                         .arg(WhatOf(std::current_exception())));
+      return false;
+    }
   }
-  return true;
+  return !KeepOpenAfterClosePrompt(button, NoteChanged);
 }
 
-}  // namespace
-
-bool MW_MW::Event_CancelClose(bool) {
-  if (!NoteChanged) return false;
-  const int button = UnsavedScorePrompt(QStringLiteral("アプリを閉じる前に、変更した楽譜を保存しますか？"));
-  // A save that was cancelled or failed leaves the score unsaved, and the
-  // window stays open so that nothing is lost.
-  if (button == 0 && !SaveFromPrompt(*this)) return true;
-  return KeepOpenAfterClosePrompt(button, NoteChanged);
-}
-
-// No answer keeps the score: it is never replaced without a choice.
 bool MW_MW::MayReplaceScore() {
-  if (!NoteChanged) return true;
-  switch (UnsavedScorePrompt(QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？"))) {
-    case 0: return SaveFromPrompt(*this) && !NoteChanged;
-    case 1: return true;
-    default: return false;
-  }
+  return !NoteChanged || AskToSaveChanges(QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？"));
 }
 
 void MW_MW::Event_Close() {

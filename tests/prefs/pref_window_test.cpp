@@ -17,7 +17,6 @@ namespace {
 using prefstest::PrefsWindow;
 
 std::vector<int32_t> KeyTable(const MW_MW& w) { return std::vector<int32_t>(w.key.begin(), w.key.begin() + 5); }
-// F2 is read from Caps Lock (57), the key left of A, in the JIS layout too.
 const std::vector<int32_t> kJis{53, 36, 57, 94, 56};
 const std::vector<int32_t> kUs{50, 42, 57, 56, 94};
 
