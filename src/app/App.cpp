@@ -1,7 +1,5 @@
 #include "app/App.h"
 
-#include <cstdio>
-
 #include "app/FileTypes.h"
 #include "app/MW.h"
 #include "app/Menus.h"
@@ -16,16 +14,7 @@ void App::Event_Open() { MouseCursor = fw::MouseCursorKind::Finger; }
 void App::Event_OpenDocument(const fw::Shared<fw::FolderItem>& item) {
   MW_MW& w = MW();
   if (w.Busy()) return;
-  if (!item) return;
-  if (!fw::TextEquals(item->MacType(), QStringLiteral("TEXT"))) return;
-  // A document that cannot be read is ignored.
-  auto stream = item->OpenAsTextFile();
-  if (!stream) {
-    std::fprintf(stderr, "chordwell: cannot read %s\n", item->NativePath().toUtf8().constData());
-    return;
-  }
-  const QString text = stream->ReadAll();
-  w.OpenFile1(text);
+  w.OpenScoreItem(item);
 }
 
 int RunChordwell(int argc, char** argv) {

@@ -132,6 +132,10 @@ bool MW_MW::AskToSaveChanges(const QString& message) {
   return !KeepOpenAfterClosePrompt(button, NoteChanged);
 }
 
+bool MW_MW::MayReplaceScore() {
+  return !NoteChanged || AskToSaveChanges(QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？"));
+}
+
 void MW_MW::Event_Close() {
   // The quit goes on when the preferences cannot be written.
   try {
@@ -188,11 +192,5 @@ void MW_MW::Event_DropObject(fw::DragItem& obj, int) {
 bool MW_MW::OpenScoreItem(const fw::Shared<fw::FolderItem>& item) {
   if (!item) return false;
   if (!fw::TextEquals(item->MacType(), QStringLiteral("TEXT"))) return false;
-  auto stream = item->OpenAsTextFile();
-  if (!stream) {
-    ReportToStderr(QStringLiteral("the score file %1 cannot be read; it is ignored").arg(item->NativePath()));
-    return false;
-  }
-  OpenFile1(stream->ReadAll());
-  return true;
+  return OpenScoreFile(item);
 }
