@@ -21,6 +21,12 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick
   # real-sound check: a private sound server, its recorder, peak measurement
   pulseaudio pulseaudio-utils sox
+  # fuzz target of the score reader: clang with libFuzzer and the sanitizers
+  clang libclang-rt-14-dev
+  # desktop integration of score files and its check: the MIME database, the
+  # desktop-entry tools, xdg-mime / xdg-open and the MIME lookup they use,
+  # and key presses into the real window
+  shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl
   # printed pages turned into pictures; a private session bus for the
   # desktop-picture checks; driving the real window in the preferences runs
   poppler-utils dbus-daemon xdotool

@@ -421,10 +421,23 @@ class MW_MW : public fw::Window {
   bool Busy() const { return noteReading || playflag || repeatflag; }
   // [menus]
   // [events]
-  // Opens a score file of the Mac type "TEXT" into the staff (OpenFile1); a
-  // file of another type is ignored, one that cannot be read is ignored
-  // with a line on stderr. True when the score was handed on.
+  // The unsaved-score prompt (save, don't save, cancel) with its message:
+  // true when the caller may go on and let the changed score go (it was
+  // saved, or the user chose not to save), false to keep it (cancelled,
+  // or the save did not happen).
+  bool AskToSaveChanges(const QString& message);
+  // Opens a score file of the Mac type "TEXT" into the staff (OpenScoreFile);
+  // a file of another type is ignored. True when the score was opened.
   bool OpenScoreItem(const fw::Shared<fw::FolderItem>& item);
+  // Asked before a score replaces the one on the staff: true when nothing
+  // unsaved is lost (no changes, the score was saved, or "保存しない").
+  bool MayReplaceScore();
+  // [files]
+  // Opens a score file over the score on the staff, after the unsaved-score
+  // question; a file that cannot be read is ignored with a line on stderr,
+  // one that is refused (too large, not text) is told in a message. True
+  // when the score was opened.
+  bool OpenScoreFile(const fw::Shared<fw::FolderItem>& file);
   // ---- Additions of the tuning panel
   // The cent column as the panel shows it and the slider positions it is
   // in step with (the sliders move it by their change).

@@ -190,6 +190,8 @@ bool MW_MW::about_Action() {
 // ---- Commands whose work belongs to the score files, the staff and the
 // chords. They keep their guard, their result and the state they own
 // (check marks, the palette page); the work itself waits for those parts.
+// The chord-progression menu's command is the chords' own
+// (chords/ProgressionMenu.cpp).
 
 bool MW_MW::patt_Action(int32_t index) {
   if (Busy()) return false;
@@ -203,23 +205,5 @@ bool MW_MW::patt_Action(int32_t index) {
   EF(0)->Enabled = true;
   EF(1)->Enabled = true;
   EFC()->Enabled = true;
-  return false;
-}
-
-bool MW_MW::cordpatt_Action(int32_t index) {
-  if (Busy()) return false;
-  ClearNotes2();
-  const int32_t variant = Rn->LessThan(6);
-  cordpatt(mIndex[4])->Checked = false;
-  cordpatt(index)->Checked = true;
-  mIndex[4] = index;
-  NPP()->Value = 1;
-  ChangeBB(0)->Value = false;
-  ChangeBB(1)->Value = true;
-  EF(0)->Enabled = true;
-  EF(1)->Enabled = true;
-  EFC()->Enabled = true;
-  // Until the progression tables are built, no progression is written.
-  (void)variant;
   return false;
 }

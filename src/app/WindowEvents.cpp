@@ -104,6 +104,10 @@ void MW_MW::DelayTimer_Action(fw::Timer*) {
 
 bool MW_MW::Event_CancelClose(bool) {
   if (!NoteChanged) return false;
+  return !AskToSaveChanges(QStringLiteral("アプリを閉じる前に、変更した楽譜を保存しますか？"));
+}
+
+bool MW_MW::AskToSaveChanges(const QString& message) {
   fw::MessageDialog d;
   d.Icon = fw::MessageDialog::kIconCaution;
   d.ActionButton.Caption = QStringLiteral("保存");
@@ -111,22 +115,26 @@ bool MW_MW::Event_CancelClose(bool) {
   d.AlternateActionButton.Visible = true;
   d.AlternateActionButton.Caption = QStringLiteral("保存しない");
   d.AlternateActionButton.Default = true;
-  d.Message = QStringLiteral("アプリを閉じる前に、変更した楽譜を保存しますか？");
+  d.Message = message;
   d.Explanation = QStringLiteral("保存しない場合は、変更した部分は破棄されます。 ");
-  fw::MessageDialogButton* pressed = d.ShowModalWithin(&MW());
+  fw::MessageDialogButton* pressed = d.ShowModalWithin(this);
   const int button = d.ButtonNumber(pressed);
   if (button == 0) {
     // A save that was cancelled or failed leaves the score unsaved, and the
-    // window stays open so that nothing is lost.
+    // score stays as it is so that nothing is lost.
     try {
       SaveFile();
     } catch (...) {
       ReportToStderr(QStringLiteral("the score could not be saved (%1); the program keeps running")
                          .arg(WhatOf(std::current_exception())));
-      return true;
+      return false;
     }
   }
-  return KeepOpenAfterClosePrompt(button, NoteChanged);
+  return !KeepOpenAfterClosePrompt(button, NoteChanged);
+}
+
+bool MW_MW::MayReplaceScore() {
+  return !NoteChanged || AskToSaveChanges(QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？"));
 }
 
 void MW_MW::Event_Close() {
@@ -185,11 +193,5 @@ void MW_MW::Event_DropObject(fw::DragItem& obj, int) {
 bool MW_MW::OpenScoreItem(const fw::Shared<fw::FolderItem>& item) {
   if (!item) return false;
   if (!fw::TextEquals(item->MacType(), QStringLiteral("TEXT"))) return false;
-  auto stream = item->OpenAsTextFile();
-  if (!stream) {
-    ReportToStderr(QStringLiteral("the score file %1 cannot be read; it is ignored").arg(item->NativePath()));
-    return false;
-  }
-  OpenFile1(stream->ReadAll());
-  return true;
+  return OpenScoreFile(item);
 }

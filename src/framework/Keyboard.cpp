@@ -1,6 +1,7 @@
 #include "framework/Keyboard.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QInputEvent>
@@ -383,6 +384,12 @@ bool KeyboardMonitor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::Wheel:
       s.modifiers = static_cast<QInputEvent*>(event)->modifiers();
+      break;
+    // A drop reports the modifiers held with it, also when it comes from
+    // another program that has the keyboard.
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      s.modifiers = static_cast<QDropEvent*>(event)->modifiers();
       break;
     case QEvent::ApplicationDeactivate:
       Keyboard::ReleaseAll();

@@ -39,7 +39,8 @@ bool AsyncOptionKey();
 bool AsyncCommandKey();
 
 // Modifier keys as the input event being handled reports them (the
-// modifiers of the latest key or mouse event the application received).
+// modifiers of the latest key, mouse or drop event the application
+// received).
 bool ShiftKey();
 bool ControlKey();
 bool OptionKey();

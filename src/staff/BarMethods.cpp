@@ -10,9 +10,8 @@
 #include "app/MW.h"
 #include "notes/NoteCV.h"
 #include "staff/Bars.h"
+#include "staff/ScoreRecords.h"
 #include "window/ControlSets.h"
-
-namespace {
 
 bars::NoteRecord RecordOf(const NoteCV& n) {
   bars::NoteRecord r;
@@ -30,12 +29,13 @@ bars::NoteRecord RecordOf(const NoteCV& n) {
   return r;
 }
 
-// The notes of the score, ICV(1) up to the first missing member.
 std::vector<bars::NoteRecord> ScoreRecords(MW_MW& w) {
   std::vector<bars::NoteRecord> score;
   for (int32_t i = 1; auto n = w.ICV(i); ++i) score.push_back(RecordOf(*n));
   return score;
 }
+
+namespace {
 
 // Closes the notes of a bar of the view; after each close the same index
 // holds the next note.

@@ -1,5 +1,6 @@
-// The application object's open-document request: what it hands to the main
-// window, by the window's busy flags and the file's Mac type.
+// The application object's open-document request on the real window: it
+// opens a score file of the Mac type "TEXT" in any case, ignores other
+// files, and does nothing while the window is busy.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +11,8 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/MW.h"
-#include "framework/Files.h"
+#include "framework/Framework.h"
+#include "notes/NoteCV.h"
 #include "test_support.h"
 
 namespace {
@@ -20,31 +22,60 @@ class OpenDocument : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     BuildFileTypeSet();
+    fw::SetMessageDialogResponder([this](const fw::MessageDialog&) {
+      ++questions;
+      return 1;  // "保存しない"
+    });
+    fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) { return savePath; });
+    app = std::make_unique<App>();
     w = std::make_unique<MW_MW>();
+    app->SetMainWindow(w.get());
     w->Build();
+    // One note saved as a score file, whose contents every file below has.
+    w->InScore1(400, 62, QStringLiteral("9"), QStringLiteral("4"));
+    savePath = dir.filePath(QStringLiteral("saved.note"));
+    w->SaveFile();
+    QFile saved(savePath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    score = saved.readAll();
+    ASSERT_FALSE(score.isEmpty());
+    w->ClearNotes();
+    w->NoteChanged = false;
   }
   void TearDown() override {
     w.reset();
+    app.reset();
     ReleaseFileTypeSet();
+    fw::SetMessageDialogResponder(nullptr);
+    fw::SetFileDialogResponder(nullptr);
   }
-  // A file with the text and, unless empty, the stored Mac type code.
-  fw::Shared<fw::FolderItem> File(const QString& name, const QString& text, const QString& macType) {
+  // A file holding the saved score, with a stored Mac type code unless it
+  // is empty.
+  fw::Shared<fw::FolderItem> File(const QString& name, const QString& macType) {
     const QString path = dir.filePath(name);
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text.toUtf8());
+    f.write(score);
     f.close();
     fw::Shared<fw::FolderItem> item = fw::GetFolderItem(path);
     if (!macType.isEmpty()) item->SetMacType(macType);
     return item;
   }
+  int Notes() {
+    int n = 0;
+    while (w->ICV(n + 1)) ++n;
+    return n;
+  }
 
   QTemporaryDir dir;
+  QString savePath;
+  QByteArray score;
+  int questions = 0;
+  std::unique_ptr<App> app;
   std::unique_ptr<MW_MW> w;
 };
 
 TEST_F(OpenDocument, TextFilesOfAnyCaseOpenOthersAreIgnored) {
-  const QString score = QStringLiteral("120,144,False,60,60,0,0,0,9,4,C494;題名");
   struct Case {
     const char* name;
     const char* macType;  // "" for no stored code
@@ -57,38 +88,32 @@ TEST_F(OpenDocument, TextFilesOfAnyCaseOpenOthersAreIgnored) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<QString> text =
-        OpenDocumentText(*w, File(QString::fromLatin1(c.name), score, QString::fromLatin1(c.macType)));
-    ASSERT_EQ(text.has_value(), c.opens);
-    if (c.opens) EXPECT_EQ(*text, score);
+    w->ClearNotes();
+    w->NoteChanged = false;
+    app->Event_OpenDocument(File(QString::fromLatin1(c.name), QString::fromLatin1(c.macType)));
+    EXPECT_EQ(Notes(), c.opens ? 1 : 0);
+    if (c.opens) EXPECT_EQ(w->ICV(1)->Left.get(), 400);
   }
-  EXPECT_FALSE(OpenDocumentText(*w, fw::Shared<fw::FolderItem>()));
+  w->ClearNotes();
+  app->Event_OpenDocument(fw::Shared<fw::FolderItem>());
+  EXPECT_EQ(Notes(), 0);
+  EXPECT_EQ(questions, 0);
 }
 
 TEST_F(OpenDocument, NothingOpensWhileTheWindowIsBusy) {
-  const fw::Shared<fw::FolderItem> item = File(QStringLiteral("s.txt"), QStringLiteral("C494"), QStringLiteral("TEXT"));
-  ASSERT_TRUE(OpenDocumentText(*w, item));
+  const fw::Shared<fw::FolderItem> item = File(QStringLiteral("s.txt"), QStringLiteral("TEXT"));
   for (int flag = 0; flag < 3; ++flag) {
     SCOPED_TRACE(flag);
     w->noteReading = flag == 0;
     w->playflag = flag == 1;
     w->repeatflag = flag == 2;
-    EXPECT_FALSE(OpenDocumentText(*w, item));
+    app->Event_OpenDocument(item);
+    EXPECT_EQ(Notes(), 0);
   }
+  EXPECT_EQ(questions, 0) << "a busy window asks nothing either";
   w->noteReading = w->playflag = w->repeatflag = false;
-  EXPECT_TRUE(OpenDocumentText(*w, item));
-}
-
-TEST_F(OpenDocument, AFileThatCannotBeReadIsIgnored) {
-  // A folder of the text type, and a file that went away.
-  const QString folder = dir.filePath(QStringLiteral("folder.txt"));
-  ASSERT_TRUE(QDir().mkdir(folder));
-  fw::Shared<fw::FolderItem> f = fw::GetFolderItem(folder);
-  f->SetMacType(QStringLiteral("TEXT"));
-  EXPECT_FALSE(OpenDocumentText(*w, f));
-  fw::Shared<fw::FolderItem> gone = File(QStringLiteral("gone.txt"), QStringLiteral("C494"), QStringLiteral("TEXT"));
-  ASSERT_TRUE(QFile::remove(gone->NativePath()));
-  EXPECT_FALSE(OpenDocumentText(*w, gone));
+  app->Event_OpenDocument(item);
+  EXPECT_EQ(Notes(), 1);
 }
 
 }  // namespace

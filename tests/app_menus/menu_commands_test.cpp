@@ -260,6 +260,7 @@ TEST_F(MenuCommands, ListMenusMoveTheirCheckMark) {
   EXPECT_TRUE(w->Scales(8)->Checked.get());
 
   w->mIndex[4] = 0;
+  w->NoteChanged = false;  // nothing unsaved: the new score comes without the save question
   EXPECT_FALSE(Run(Entry("cordpatt", 11)));
   EXPECT_TRUE(w->cordpatt(11)->Checked.get());
   EXPECT_EQ(w->mIndex[4], 11);

@@ -465,7 +465,9 @@ TEST_F(ShellDrops, OnlyTheFirstItemOfTheScoreTypeIsOpened) {
   EXPECT_EQ(Drop({FileOfType(QStringLiteral("pic.png"), QStringLiteral("PNGf")), UnreadableScore()}), "");
   EXPECT_FALSE(w().OpenScoreItem(fw::FolderItem::FromPath(FileOfType(QStringLiteral("x.txt"), QStringLiteral("Midi")))));
   EXPECT_FALSE(w().OpenScoreItem(fw::Shared<fw::FolderItem>()));
-  // A readable file of the type "TEXT" (compared ignoring case) is handed on.
+  // A readable file of the type "TEXT" (compared ignoring case) is opened;
+  // a score just opened counts as changed, so the next one asks first.
+  answers_.button = 1;  // "保存しない"
   EXPECT_TRUE(w().OpenScoreItem(fw::FolderItem::FromPath(FileOfType(QStringLiteral("a.note"), QStringLiteral("TEXT")))));
   EXPECT_TRUE(w().OpenScoreItem(fw::FolderItem::FromPath(FileOfType(QStringLiteral("b.note"), QStringLiteral("text")))));
   EXPECT_EQ(Drop({FileOfType(QStringLiteral("c.note"), QStringLiteral("TEXT"))}), "");

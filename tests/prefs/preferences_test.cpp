@@ -220,16 +220,14 @@ TEST_F(PrefsWindow, TheSettingsOfOneRunAreThereInTheNext) {
 
 TEST_F(PrefsWindow, ThePerformanceInstrumentComesBack) {
   MW_MW& first = Open();
-  if (first.BBI2()->ListCount() < 18)
-    GTEST_SKIP() << "the instrument catalogue is not built: the performance picker offers no families";
+  ASSERT_EQ(first.BBI2()->ListCount(), 18);  // 16 families, a separator, the drum sets
   first.BBI2Action(17);
   first.BBI3Action(1);
   const int32_t instrument = first.NP(0)->Instrument.get();
   const QString caption = first.BBI3()->Caption.get();
   first.PrefFile(QStringLiteral("save"));
 
-  // The first window is gone from here on.
-  MW_MW& w = Open();
+  MW_MW& w = Open();  // the first window is gone from here on
   EXPECT_EQ(w.BBI2()->MenuValue.get(), 17);
   EXPECT_EQ(w.BBI3()->MenuValue.get(), 1);
   EXPECT_EQ(w.BBI3()->Caption.get(), caption);

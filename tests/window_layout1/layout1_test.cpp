@@ -585,12 +585,12 @@ TEST_F(BuiltWindowTest, PatternCanvasMenuOffersTheFortyOnePatterns) {
     }
   EXPECT_EQ(checked, 1);
 
-  // With pattern 0 the heading carries the mark.
+  // With pattern 0 the pattern's item carries the mark, never the heading.
   w_->cordPat = 0;
   auto base0 = fw::MakeShared<fw::MenuItem>();
   cv->Event_ConstructContextualMenu(base0, 0, 0);
-  EXPECT_TRUE(base0->Item(0)->Checked.get());
-  EXPECT_FALSE(base0->Item(2)->Checked.get());
+  EXPECT_FALSE(base0->Item(0)->Checked.get());
+  EXPECT_TRUE(base0->Item(2)->Checked.get());
 
   // Choosing pattern 12.
   fw::Shared<fw::MenuItem> twelve;

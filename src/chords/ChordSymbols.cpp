@@ -1,0 +1,67 @@
+#include "chords/ChordSymbols.h"
+
+#include "chords/ChordTypes.h"
+#include "framework/Text.h"
+
+namespace chords {
+
+namespace {
+
+struct RootRow {
+  const char* name;
+  int32_t note;
+};
+constexpr RootRow kRoots[] = {{"C", 60},  {"C#", 61}, {"Db", 61}, {"D", 62},  {"D#", 63}, {"Eb", 63},
+                              {"E", 64},  {"F", 65},  {"F#", 66}, {"Gb", 66}, {"G", 67},  {"G#", 68},
+                              {"Ab", 68}, {"A", 57},  {"A#", 58}, {"Bb", 58}, {"B", 59}};
+
+// The pairs that case tells apart: matched ignoring case on the first of
+// them, then exactly against its capital form.
+struct CasePair {
+  int32_t major;  // "M7", "M7(9)"
+  int32_t minor;  // "m7", "m7(9)"
+};
+constexpr CasePair kCasePairs[] = {{3, 4}, {21, 22}};
+
+}  // namespace
+
+int32_t RootNoteOfName(const QString& rootText) {
+  for (const RootRow& r : kRoots)
+    if (fw::TextEquals(rootText, QString::fromLatin1(r.name))) return r.note;
+  return 60;
+}
+
+int32_t TypeOfQuality(const QString& quality) {
+  if (quality.isEmpty()) return 0;
+  for (int32_t t = 1; t < kTypeCount; ++t) {
+    if (!fw::TextEquals(quality, QString::fromUtf8(TypeOf(t).quality))) continue;
+    for (const CasePair& p : kCasePairs)
+      if (t == p.major || t == p.minor)
+        return quality == QString::fromUtf8(TypeOf(p.major).quality) ? p.major : p.minor;
+    return t;
+  }
+  return 0;
+}
+
+Chord ParseSymbol(const QString& symbol) {
+  const QString second = fw::Mid(symbol, 2, 1);
+  const bool twoCharacterRoot = second == QStringLiteral("#") || fw::TextEquals(second, QStringLiteral("b"));
+  const int rootLength = twoCharacterRoot ? 2 : 1;
+  Chord c;
+  c.root = RootNoteOfName(fw::LeftText(symbol, rootLength));
+  c.type = TypeOfQuality(fw::Mid(symbol, rootLength + 1));
+  return c;
+}
+
+QStringList ProgressionSymbols(const QString& progression) {
+  const QString trimmed = fw::RTrim(progression);
+  if (trimmed.isEmpty()) return {};
+  const int count = fw::CountFields(trimmed, QStringLiteral(" "));
+  // The symbols are the fields of the text as it stands; only their number
+  // comes from the trimmed text.
+  QStringList fields = progression.split(QLatin1Char(' '));
+  while (fields.size() > count) fields.removeLast();
+  return fields;
+}
+
+}  // namespace chords

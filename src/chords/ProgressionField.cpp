@@ -1,0 +1,51 @@
+// The progression field and its convert button: a typed progression
+// replaces the notes of the score with one bar of accompaniment per chord
+// symbol, from the first bar on, in the current pattern. The symbols are
+// read by chords/ChordSymbols.h.
+#include "app/MW.h"
+#include "chords/ChordSymbols.h"
+#include "framework/Text.h"
+
+namespace {
+
+// Only the characters of chord symbols and the blank are typed into the
+// field, compared exactly; Backspace and the left and right arrows work.
+// Text put there otherwise (pasted, from an input method, by the program)
+// is taken as it is: the symbol reader accepts any text.
+bool TypedKeyAllowed(const QString& key) {
+  static const QString allowed = QStringLiteral("ABCDEFGMabdgimsu1345679#+-( )");
+  if (fw::InStrB(allowed, key) > 0) return true;
+  const int code = fw::Asc(key);
+  return code == 8 || code == 28 || code == 29;
+}
+
+}  // namespace
+
+void MW_MW::ChangeCordToNote(const QString& progression) {
+  for (const QString& symbol : chords::ProgressionSymbols(progression)) {
+    const chords::Chord c = chords::ParseSymbol(symbol);
+    CordChange(c.type, c.root);
+    InCord1(cordPat);
+  }
+}
+
+void MW_MW::MCBB_Action(fw::BevelButton*) {
+  if (Busy()) return;
+  // The conversion replaces the notes: changed notes are offered for saving
+  // first.
+  if (NoteChanged && ICV(1) &&
+      !AskToSaveChanges(QStringLiteral("楽譜を置き換える前に、変更した楽譜を保存しますか？")))
+    return;
+  ClearNotes();
+  const QString progression = EFC()->Text;
+  ChangeCordToNote(progression);
+  if (!chords::ProgressionSymbols(progression).isEmpty()) noteChangedCheck();
+}
+
+void MW_MW::EFC_GotFocus(fw::TextField*) {}
+
+bool MW_MW::EFC_KeyDown(fw::TextField*, const QString& key) { return !TypedKeyAllowed(key); }
+
+void MW_MW::EFC_TextChange(fw::TextField*) { NoteChanged = true; }
+
+void MW_MW::EFC_Open(fw::TextField*) {}

@@ -1,0 +1,142 @@
+// Opening a score: from the open dialog (OpenFile), from a file handed in
+// (OpenScoreFile: dropped files and the documents the desktop opens with
+// the program) and from a text read by the caller (OpenFile1: the score
+// library and list play).
+//
+// A score replaces the one on the staff completely: the notes, the title
+// and comment, the score instrument, the tempo step, the key and time
+// signatures with their pictures, the chord progression and the
+// temperament. What the file does not hold (the performance instrument, the
+// volume, the chord panel, the palette, the mode) stays. A score just
+// opened counts as changed.
+#include <cstdio>
+
+#include "app/MW.h"
+#include "app/Pictures.h"
+#include "files/ScoreFileIO.h"
+#include "files/ScoreOpening.h"
+#include "framework/Framework.h"
+#include "staff/Signatures.h"
+
+namespace scorefile {
+
+namespace {
+
+void ReportToStderr(const QString& text) {
+  std::fprintf(stderr, "Chordwell: %s\n", text.toUtf8().constData());
+  std::fflush(stderr);
+}
+
+fw::PictureRef PictureNamed(const QString& file) {
+  for (const PictureEntry& e : PictureCatalogue())
+    if (file == QLatin1String(e.file)) return e.getter();
+  return fw::PictureRef();
+}
+
+// A family row that names a family of the score picker, else the first.
+int32_t FamilyRow(MW_MW& w, int32_t row) {
+  const auto b = w.BBI0();
+  return row >= 0 && row < b->ListCount() && !b->RowIsSeparator(row) ? row : 0;
+}
+
+// An instrument row of the family just restored, else its first.
+int32_t InstrumentRow(MW_MW& w, int32_t row) {
+  return row >= 0 && row < w.BBI1()->ListCount() ? row : 0;
+}
+
+// The stop button's own handling: once for the score play, once more for
+// the list play (unless the list play is loading its next score).
+void StopPlaying(MW_MW& w, bool listPlay) {
+  for (int i = 0; i < 2; ++i) {
+    if (!w.playflag && (listPlay || !w.repeatflag)) return;
+    w.PlayCV_MouseDown(w.PlayCV(1).get(), 0, 0);
+  }
+}
+
+}  // namespace
+
+void ReportUnopenable(MW_MW& w, const QString& name, const QString& reason) {
+  const QString what = name.isEmpty() ? reason : QStringLiteral("「%1」：%2").arg(name, reason);
+  if (w.repeatflag) {
+    ReportToStderr(QStringLiteral("the score %1 is not opened: %2").arg(name, reason));
+    return;
+  }
+  fw::MessageDialog d;
+  d.Icon = fw::MessageDialog::kIconCaution;
+  d.Message = QStringLiteral("楽譜を開けません。");
+  d.Explanation = what;
+  d.ShowModalWithin(&w);
+}
+
+std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {
+  if (!file) return std::nullopt;
+  const FileText read = ReadScoreFile(file);
+  switch (read.status) {
+    case FileText::Unreadable:
+      ReportToStderr(QStringLiteral("the score file %1 cannot be read; it is ignored").arg(file->NativePath()));
+      return std::nullopt;
+    case FileText::TooLarge:
+      ReportUnopenable(w, file->Name(), RefusalText(Refusal::TooLarge));
+      return std::nullopt;
+    case FileText::Read: break;
+  }
+  return CheckScoreText(w, read.text, file->Name());
+}
+
+std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString& name) {
+  ReadResult r = ReadScore(text);
+  if (!r.ok()) {
+    ReportUnopenable(w, name, RefusalText(r.refusal));
+    return std::nullopt;
+  }
+  return std::move(r.score);
+}
+
+void ApplyScore(MW_MW& w, const Score& score, bool listPlay) {
+  StopPlaying(w, listPlay);
+  w.ClearNotes();
+  w.MSB()->Value = 0;
+
+  const Header& h = score.header;
+  w.EF(0)->Text = h.title;
+  w.EF(1)->Text = h.comment;
+  w.BBI0Action(FamilyRow(w, h.family));
+  w.BBI1Action(InstrumentRow(w, h.instrument));
+  w.SL(1)->Value = h.tempo;
+  w.keyN = h.key;
+  w.timeN = h.time;
+  w.EFC()->Text = h.progression;
+  // The popup computes the temperament for the key just set.
+  w.tuningflag = h.temperament;
+  w.PMS()->ListIndex = w.tuningflag;
+
+  w.KCV()->Backdrop = PictureNamed(staff::KeyPictureName(w.keyN));
+  w.ST(34)->Text = staff::KeyName(w.keyN);
+  w.TCV()->Backdrop = PictureNamed(staff::TimePictureName(w.timeN));
+  w.MCV()->Backdrop = staff::UsesSecondSheet(w.timeN) ? PictureSheet2() : PictureSheet1();
+
+  for (const Note& n : score.notes)
+    w.CopyNote(n.Left, n.Top, n.position, n.noteNo, n.nline, n.sf, n.sib, n.ks, n.ve, n.dr, n.note);
+  w.NoteChanged = true;
+}
+
+}  // namespace scorefile
+
+void MW_MW::OpenFile() {
+  const fw::FolderItemRef file = fw::GetOpenFolderItem(QStringLiteral("text/note"));
+  if (!file) return;
+  OpenScoreFile(file);
+}
+
+bool MW_MW::OpenScoreFile(const fw::FolderItemRef& file) {
+  const auto score = scorefile::LoadScoreFile(*this, file);
+  if (!score || !MayReplaceScore()) return false;
+  scorefile::ApplyScore(*this, *score);
+  return true;
+}
+
+void MW_MW::OpenFile1(const QString& text) {
+  // While the list plays, the text is its next score.
+  if (const auto score = scorefile::CheckScoreText(*this, text, QString()))
+    scorefile::ApplyScore(*this, *score, repeatflag);
+}

@@ -1,0 +1,73 @@
+// Saving the score (SaveFile): the File menu, the score canvas's menu and
+// the quit prompt's "保存".
+//
+// The file is written whole to a temporary file beside the chosen one,
+// which then takes its place, so a failed save leaves the old file as it
+// was. A score counts as saved only when its file was written: on a
+// cancelled dialog or a failure it stays unsaved (and the quit prompt keeps
+// the window open), a failure told in a message.
+#include <QFileInfo>
+
+#include "app/MW.h"
+#include "files/ScoreFileIO.h"
+#include "files/ScoreFormat.h"
+#include "framework/Framework.h"
+#include "staff/ScoreRecords.h"
+
+namespace {
+
+void TellSaveFailed(MW_MW& w, const QString& name, const QString& reason) {
+  fw::MessageDialog d;
+  d.Icon = fw::MessageDialog::kIconStop;
+  d.Message = QStringLiteral("楽譜を保存できませんでした。");
+  d.Explanation = QStringLiteral("「%1」：%2").arg(name, reason);
+  d.ShowModalWithin(&w);
+}
+
+// The dialog confirmed the name the user typed; a file under the name with
+// the extension added is replaced only when the user says so.
+bool MayReplace(MW_MW& w, const QString& name) {
+  fw::MessageDialog d;
+  d.Icon = fw::MessageDialog::kIconCaution;
+  d.Message = QStringLiteral("「%1」はすでにあります。置き換えますか？").arg(name);
+  d.ActionButton.Caption = QStringLiteral("置き換える");
+  d.CancelButton.Visible = true;
+  d.CancelButton.Default = true;
+  fw::MessageDialogButton* b = d.ShowModalWithin(&w);
+  return d.ButtonNumber(b) == 0;
+}
+
+}  // namespace
+
+void MW_MW::SaveFile() {
+  MSB()->Value = 0;
+  scorefile::Score score;
+  score.notes = ScoreRecords(*this);
+
+  const fw::FolderItemRef chosen = fw::GetSaveFolderItem(QStringLiteral("text/note"), EF(0)->Text.get());
+  if (!chosen) return;
+  const QString path = scorefile::WithScoreExtension(chosen->NativePath());
+  const QString name = QFileInfo(path).fileName();
+  if (path != chosen->NativePath() && QFileInfo::exists(path) && !MayReplace(*this, name)) return;
+
+  scorefile::Header& h = score.header;
+  h.title = EF(0)->Text.get();
+  h.comment = EF(1)->Text.get();
+  h.family = BBI0()->MenuValue.get();
+  h.instrument = BBI1()->MenuValue.get();
+  h.tempo = SL(1)->Value.get();
+  h.key = keyN;
+  h.time = timeN;
+  h.progression = EFC()->Text.get();
+  h.temperament = tuningflag;
+  QString reason;
+  if (!scorefile::WriteFileReplacing(path, scorefile::ScoreLine(score) + u'\r', &reason)) {
+    TellSaveFailed(*this, name, reason);
+    return;
+  }
+  const fw::FolderItemRef file = fw::FolderItem::FromPath(path);
+  file->SetMacCreator(QStringLiteral("Chwl"));
+  file->SetMacType(QStringLiteral("TEXT"));
+  file->SetExtensionVisible(true);
+  NoteChanged = false;
+}

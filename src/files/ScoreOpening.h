@@ -1,0 +1,33 @@
+// Opening a score on the main window: reading a score file, telling the
+// user why one cannot be opened, and putting a read score on the staff.
+// The window's OpenFile, OpenFile1 and OpenScoreFile and the score library
+// are built from these.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "files/ScoreFormat.h"
+#include "framework/Files.h"
+
+class MW_MW;
+
+namespace scorefile {
+
+// Tells why a score cannot be opened: a message dialog, or one line on
+// stderr while the score list plays (nothing may wait for an answer then).
+void ReportUnopenable(MW_MW& w, const QString& name, const QString& reason);
+
+// Reads and checks a score file; nullopt, reported, when it cannot be
+// opened.
+std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file);
+
+// Checks the whole text of a score file; nullopt, reported, when refused.
+std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString& name);
+
+// Replaces the score on the staff and its header by a read score. A score
+// that plays stops first (the list play goes on when listPlay is true: it
+// is loading its next score).
+void ApplyScore(MW_MW& w, const Score& score, bool listPlay = false);
+
+}  // namespace scorefile

@@ -1,0 +1,122 @@
+// The real main window with its score files and library in temporary
+// folders: the program's folder (holding ScoreBox), the user's Desktop and
+// Trash; the file dialogs answered by a path, the message dialogs by a
+// button.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MW.h"
+#include "framework/Framework.h"
+#include "notes/NoteCV.h"
+#include "staff/Bars.h"
+#include "staff/ScoreRecords.h"
+#include "score_record_print.h"
+#include "test_support.h"
+
+class FilesWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fw::SetClock(&clock);
+    clock.AdvanceTicks(6000);
+    BuildFileTypeSet();
+    fw::SetApplicationFolder(program.path());
+    for (int i = 0; i < 7; ++i) QDir().mkpath(Category(i));
+    QDir().mkpath(DesktopPath());
+    QDir(TrashPath()).removeRecursively();
+    fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
+      asked.push_back(d.Message);
+      explained.push_back(d.Explanation);
+      return answer;
+    });
+    fw::SetFileDialogResponder([this](const fw::FileDialogRequest& r) {
+      requests.push_back(r);
+      return r.kind == fw::FileDialogRequest::Open ? openPath : savePath;
+    });
+    app = std::make_unique<App>();
+    w = std::make_unique<MW_MW>();
+    app->SetMainWindow(w.get());
+    w->Build();
+    if (!w->isVisible()) w->show();
+    QApplication::processEvents();
+    w->DelayTimer()->Fire();
+    w->NoteChanged = false;
+    asked.clear();
+    explained.clear();
+  }
+  void TearDown() override {
+    w.reset();
+    app.reset();
+    for (int code : {51, 69, 78}) fw::Keyboard::SetKeyDown(code, false);
+    fw::SetPopupMenuResponder(nullptr);
+    fw::SetMessageDialogResponder(nullptr);
+    fw::SetFileDialogResponder(nullptr);
+    fw::SetApplicationFolder(QString());
+    ReleaseFileTypeSet();
+    fw::SetClock(nullptr);
+  }
+
+  QString Category(int i) const { return program.filePath(QStringLiteral("ScoreBox/Score0%1").arg(i)); }
+  static QString DesktopPath() { return QDir::homePath() + QStringLiteral("/Desktop"); }
+  static QString TrashPath() { return QDir::homePath() + QStringLiteral("/.local/share/Trash"); }
+
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+  }
+  static QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+  }
+
+  // Saves through the dialog to path; the bytes written.
+  QByteArray SaveTo(const QString& path) {
+    savePath = path;
+    w->SaveFile();
+    return Contents(path);
+  }
+
+  std::vector<bars::NoteRecord> Notes() { return ScoreRecords(*w); }
+
+  // Runs a canvas's contextual menu and picks the entry of that text.
+  void ChooseFromMenu(fw::Canvas* canvas, const QString& text) {
+    fw::SetPopupMenuResponder([&](const fw::Shared<fw::MenuItem>& base) {
+      for (int i = 0; i < base->Count(); ++i)
+        if (base->Item(i)->Text.get() == text) return base->Item(i);
+      return fw::Shared<fw::MenuItem>();
+    });
+    canvas->RunContextualMenu(10, 10);
+    fw::SetPopupMenuResponder(nullptr);
+  }
+
+  fw::ManualClock clock;
+  QTemporaryDir program;
+  QTemporaryDir files;
+  std::unique_ptr<App> app;
+  std::unique_ptr<MW_MW> w;
+  std::vector<QString> asked, explained;
+  std::vector<fw::FileDialogRequest> requests;
+  int answer = 2;  // cancel
+  QString openPath, savePath;
+};
+
+// The example line of the score format, with its carriage return.
+inline QByteArray ExampleFile() {
+  return QByteArray("136,144,0,60,60,0,0,0,9,4,C494 168,136,0,0,0,0,0,0,0,4,0004 ;") +
+         QStringLiteral("曲名;作曲家/解説;0;0;7;0;0;;0\r").toUtf8();
+}
+
