@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "app/MW.h"
 #include "app/Menus.h"
@@ -224,7 +225,7 @@ TEST_F(CreatedWindowTest, RecordsHaveTheEntriesOfTheirKindInWidthsOfTheDeclaredT
       {"GroupBox", layout1::kGroupBoxEntries},   {"RadioButton", layout1::kRadioButtonEntries},
       {"BevelButton", layout1::kBevelButtonEntries}, {"PagePanel", layout1::kPagePanelEntries},
       {"TextField", layout1::kTextFieldEntries}};
-  const auto& table = DesignTableLayoutI();
+  const std::span<const ControlDesign> table = std::span(Designs()).first(120);
   ASSERT_EQ(table.size(), 120u);
   std::map<std::string, int> kinds;
   for (size_t i = 0; i < table.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <set>
+#include <span>
 
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
@@ -42,7 +43,7 @@ QByteArray Record(const char* name, int32_t index = fw::kNoIndex) {
 }
 
 TEST(DesignLayoutII, OneDesignPerControlInCreationOrder) {
-  const auto& table = DesignTableLayoutII();
+  const std::span<const ControlDesign> table = std::span(Designs()).subspan(120);
   ASSERT_EQ(table.size(), 135u);
   std::set<std::pair<QString, int32_t>> seen;
   for (size_t i = 0; i < table.size(); ++i) {
