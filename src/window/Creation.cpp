@@ -98,8 +98,9 @@ void BindHandlers(fw::Control* c, const ControlDesign& d, MW_MW* w) {
 }
 
 void CreateStep(MW_MW* w, int step) {
-  for (const ControlDesign& d : Designs()) {
-    if (d.step != step) continue;
+  for (const ControlDesign* design : AllDesigns()) {
+    if (design->step != step) continue;
+    const ControlDesign& d = *design;
     fw::Control* c = d.index == fw::kNoIndex ? NewSingleOfKind(w, d) : NewMemberOfSet(w, d);
     w->AddControl(QString::fromLatin1(d.name), c);
     GivePictures(c, d);

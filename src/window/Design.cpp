@@ -45,11 +45,16 @@ QString ControlDesign::Where() const {
   return QStringLiteral("%1 (%2:%3)").arg(Label(), QString::fromLatin1(file)).arg(line);
 }
 
-const std::vector<ControlDesign>& Designs() {
-  static const std::vector<ControlDesign> all = [] {
+const std::vector<const ControlDesign*>& AllDesigns() {
+  static const std::vector<ControlDesign> designs = [] {
     std::vector<ControlDesign> out;
     out.reserve(size_t(designdata::kControlCount));
     for (int i = 0; i < designdata::kControlCount; ++i) out.push_back(FromData(designdata::kControls[i], i + 1));
+    return out;
+  }();
+  static const std::vector<const ControlDesign*> all = [] {
+    std::vector<const ControlDesign*> out;
+    for (const ControlDesign& d : designs) out.push_back(&d);
     return out;
   }();
   return all;
@@ -60,7 +65,7 @@ const ControlDesign* FindDesign(const QString& name, int32_t index) {
   // its design up here.
   static const std::map<std::pair<QString, int32_t>, const ControlDesign*> byName = [] {
     std::map<std::pair<QString, int32_t>, const ControlDesign*> m;
-    for (const ControlDesign& d : Designs()) m.emplace(std::make_pair(QString::fromLatin1(d.name), d.index), &d);
+    for (const ControlDesign* d : AllDesigns()) m.emplace(std::make_pair(QString::fromLatin1(d->name), d->index), d);
     return m;
   }();
   auto it = byName.find(std::make_pair(name, index));
@@ -70,8 +75,8 @@ const ControlDesign* FindDesign(const QString& name, int32_t index) {
 const ControlDesign* SetTemplate(const QString& set) {
   static const std::map<QString, const ControlDesign*> templates = [] {
     std::map<QString, const ControlDesign*> m;
-    for (const ControlDesign& d : Designs())
-      if (d.index != fw::kNoIndex) m.emplace(QString::fromLatin1(d.name), &d);  // the first one stays
+    for (const ControlDesign* d : AllDesigns())
+      if (d->index != fw::kNoIndex) m.emplace(QString::fromLatin1(d->name), d);  // the first one stays
     return m;
   }();
   auto it = templates.find(set);

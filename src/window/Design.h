@@ -45,7 +45,7 @@ struct ControlDesign {
 };
 
 // All 255 in creation order.
-const std::vector<ControlDesign>& Designs();
+const std::vector<const ControlDesign*>& AllDesigns();
 
 // The design of a control; nullptr when there is none.
 const ControlDesign* FindDesign(const QString& name, int32_t index);

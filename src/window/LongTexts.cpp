@@ -26,8 +26,8 @@ const QString& Data0Text() {
 const QString& CordDataText(int k) {
   static const std::map<int, QString> texts = [] {
     std::map<int, QString> t;
-    for (const ControlDesign& d : Designs())
-      if (QLatin1String(d.name) == QLatin1String("CordData")) t[d.index] = DesignText(&d);
+    for (const ControlDesign* d : AllDesigns())
+      if (QLatin1String(d->name) == QLatin1String("CordData")) t[d->index] = DesignText(d);
     return t;
   }();
   static const QString none;

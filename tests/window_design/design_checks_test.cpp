@@ -45,15 +45,15 @@ class CreatedWindow : public ::testing::Test {
 MW_MW* CreatedWindow::window_ = nullptr;
 
 TEST(WindowDesign, CountsOfControlsStepsNamesAndSets) {
-  const auto& all = Designs();
+  const auto& all = AllDesigns();
   ASSERT_EQ(all.size(), 255u);
   std::map<int, int> perStep;
   std::set<std::string> names, sets;
   for (size_t i = 0; i < all.size(); ++i) {
-    const ControlDesign& d = all[i];
+    const ControlDesign& d = *all[i];
     EXPECT_EQ(d.creation, int(i) + 1);
     if (i > 0) {
-      EXPECT_GE(d.step, all[i - 1].step) << Label(d) << ": the steps run in creation order";
+      EXPECT_GE(d.step, all[i - 1]->step) << Label(d) << ": the steps run in creation order";
     }
     ++perStep[d.step];
     names.insert(d.name);
@@ -73,7 +73,8 @@ TEST(WindowDesign, OneControlPerNameAndIndexAndOneKindPerSet) {
   std::set<std::pair<std::string, int32_t>> seen;
   std::map<std::string, std::string> setKind;
   std::map<std::string, bool> single;
-  for (const ControlDesign& d : Designs()) {
+  for (const ControlDesign* design : AllDesigns()) {
+    const ControlDesign& d = *design;
     EXPECT_TRUE(seen.insert({d.name, d.index}).second) << Label(d) << " is made twice";
     EXPECT_EQ(FindDesign(QString::fromLatin1(d.name), d.index), &d);
     const bool isSingle = d.index == fw::kNoIndex;
@@ -99,7 +100,8 @@ TEST(WindowDesign, OneControlPerNameAndIndexAndOneKindPerSet) {
 TEST(WindowDesign, EveryBindingNamesAHandlerOfItsEventAndEveryHandlerIsBound) {
   std::set<std::string> used;
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> setBindings;
-  for (const ControlDesign& d : Designs()) {
+  for (const ControlDesign* design : AllDesigns()) {
+    const ControlDesign& d = *design;
     std::vector<std::pair<std::string, std::string>> mine;
     for (const DesignBinding& b : d.bindings) {
       const Handler* h = FindHandler(b.handler);
@@ -134,7 +136,8 @@ TEST(WindowDesign, EveryPictureIsInTheCatalogueAndDrawnAndFitsItsControl) {
   std::map<std::string, fw::PictureRef (*)()> catalogue;
   for (const PictureEntry& e : PictureCatalogue()) catalogue.emplace(e.file, e.getter);
   int pictures = 0;
-  for (const ControlDesign& d : Designs()) {
+  for (const ControlDesign* design : AllDesigns()) {
+    const ControlDesign& d = *design;
     for (const DesignPicture& p : d.pictures) {
       ++pictures;
       auto it = catalogue.find(p.file);
@@ -186,10 +189,10 @@ std::string Misfit(const designdata::Entry& e, fw::PropType t) {
 }
 
 TEST_F(CreatedWindow, EveryValueFitsTheDeclaredTypeOfItsProperty) {
-  ASSERT_EQ(designdata::kControlCount, int(Designs().size()));
+  ASSERT_EQ(designdata::kControlCount, int(AllDesigns().size()));
   for (int i = 0; i < designdata::kControlCount; ++i) {
     const designdata::Control& raw = designdata::kControls[i];
-    const ControlDesign& d = Designs()[size_t(i)];
+    const ControlDesign& d = *AllDesigns()[size_t(i)];
     fw::Control* c = Made(d);
     for (int j = 0; j < raw.entryCount; ++j) {
       const designdata::Entry& e = raw.entries[j];
@@ -202,7 +205,8 @@ TEST_F(CreatedWindow, EveryValueFitsTheDeclaredTypeOfItsProperty) {
 }
 
 TEST_F(CreatedWindow, ContainersAreMadeBeforeTheirContentsAndPagesExist) {
-  for (const ControlDesign& d : Designs()) {
+  for (const ControlDesign* design : AllDesigns()) {
+    const ControlDesign& d = *design;
     auto* r = dynamic_cast<fw::RectControl*>(Made(d));
     if (!r) continue;
     const QString ref = r->InitialParent.get();
