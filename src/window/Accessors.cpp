@@ -1,8 +1,9 @@
 // The control accessors of the main window: each call looks its control up
 // again in the window's registry (by name, or by set name and index, the
 // index passed on as given) and converts it to the control's kind. Nothing
-// found gives nil; a control of another kind is an illegal cast.
-// Generated from the table of names.
+// found gives nil; a control of another kind is an illegal cast. Each
+// accessor returns the framework class of its control's kind in the design
+// files (src/window/design/).
 #include "app/MW.h"
 #include "notes/NoteCV.h"
 

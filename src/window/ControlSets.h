@@ -13,12 +13,16 @@
 //    first-created member: its picture, design record and event bindings),
 //    then adds it to the window, which gives it the next free index. Only
 //    notes (MW_ICV) are made this way while the program runs.
-// The run-time constructor needs a window of class MW_MW: without one it
-// throws fw::NilObjectException.
+// The run-time constructor of a set whose template binds handlers needs a
+// window of class MW_MW: without one it throws fw::NilObjectException.
+//
+// A new set gets its class here and its row in SetClasses (ControlSets.cpp).
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
@@ -172,3 +176,17 @@ class MW_EFR : public fw::TextField {
   void Constructor(int32_t index);
   void Constructor();
 };
+
+class MW_MW;
+
+// The class of a set's members, by the set's name: the kind its members
+// have in the design files and how the window's creation makes one (New<C>()
+// and Constructor(index)).
+struct SetClass {
+  const char* set;   // "ST"
+  const char* kind;  // "Label"
+  fw::Control* (*make)(MW_MW* w, int32_t index);
+};
+const std::vector<SetClass>& SetClasses();
+// nullptr for a name that has no set class.
+const SetClass* FindSetClass(std::string_view set);

@@ -1,5 +1,5 @@
-// Generated from the window's design tables; do not edit by hand.
-// The long texts of the window's hidden data labels.
+// The long texts of the window's hidden data labels, as their designs give
+// them (design files: @pi-hex and @progressions).
 #pragma once
 
 #include <QString>

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "app/MW.h"
 #include "app/Menus.h"
@@ -224,11 +225,11 @@ TEST_F(CreatedWindowTest, RecordsHaveTheEntriesOfTheirKindInWidthsOfTheDeclaredT
       {"GroupBox", layout1::kGroupBoxEntries},   {"RadioButton", layout1::kRadioButtonEntries},
       {"BevelButton", layout1::kBevelButtonEntries}, {"PagePanel", layout1::kPagePanelEntries},
       {"TextField", layout1::kTextFieldEntries}};
-  const auto& table = DesignTableLayoutI();
+  const std::span<const ControlDesign* const> table = std::span(AllDesigns()).first(120);
   ASSERT_EQ(table.size(), 120u);
   std::map<std::string, int> kinds;
   for (size_t i = 0; i < table.size(); ++i) {
-    const ControlDesign& d = table[i];
+    const ControlDesign& d = *table[i];
     SCOPED_TRACE(std::string(d.name) + "(" + std::to_string(d.index) + ")");
     EXPECT_EQ(d.creation, int(i) + 1);
     EXPECT_EQ(std::string(d.kind), kExpected[i].kind);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <set>
+#include <span>
 
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
@@ -42,17 +43,18 @@ QByteArray Record(const char* name, int32_t index = fw::kNoIndex) {
 }
 
 TEST(DesignLayoutII, OneDesignPerControlInCreationOrder) {
-  const auto& table = DesignTableLayoutII();
+  const std::span<const ControlDesign* const> table = std::span(AllDesigns()).subspan(120);
   ASSERT_EQ(table.size(), 135u);
   std::set<std::pair<QString, int32_t>> seen;
   for (size_t i = 0; i < table.size(); ++i) {
-    const ControlDesign& d = table[i];
+    const ControlDesign& d = *table[i];
     EXPECT_EQ(d.creation, int(121 + i));
     EXPECT_TRUE(seen.insert({QString::fromLatin1(d.name), d.index}).second) << d.name << d.index;
     EXPECT_EQ(FindDesign(QString::fromLatin1(d.name), d.index), &d);
   }
   // Every record encodes for its kind and reads back entry by entry.
-  for (const ControlDesign& d : table) {
+  for (const ControlDesign* p : table) {
+    const ControlDesign& d = *p;
     SCOPED_TRACE(std::string(d.name) + "(" + std::to_string(d.index) + ")");
     auto t = Target(QString::fromLatin1(d.kind));
     ASSERT_TRUE(t) << d.kind;
