@@ -4,7 +4,9 @@
 #include "app/MW.h"
 #include "app/Pictures.h"
 
-void MW_MW::LB0_DoubleClick(fw::ListBox* c) {}
+void MW_MW::LB0_DoubleClick(fw::ListBox* c) {
+  if (Busy()) return;
+}
 // No row is dragged out of the list while a score plays.
 bool MW_MW::LB0_DragRow(fw::ListBox* c, fw::DragItem& drag, int32_t row) { return !playflag; }
 void MW_MW::LB0_Open(fw::ListBox* c) {
