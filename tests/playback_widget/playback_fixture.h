@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/App.h"
 #include "app/MW.h"
 #include "app/Pictures.h"
 #include "framework/Framework.h"
@@ -39,9 +40,10 @@ class PlaybackWindow : public ::testing::Test {
       ++fileDialogs;
       return QString();
     });
-    app_ = std::make_unique<fw::Application>();
+    app_ = std::make_unique<App>();
     w_ = std::make_unique<MW_MW>();
     app_->SetMainWindow(w_.get());
+    BeforeBuild();
     w_->Build();
     if (!w_->isVisible()) w_->show();
     QApplication::processEvents();
@@ -57,6 +59,9 @@ class PlaybackWindow : public ::testing::Test {
     fw::SetFileDialogResponder(nullptr);
     fw::SetClock(nullptr);
   }
+
+  // Runs before the window builds its controls (a sink to install).
+  virtual void BeforeBuild() {}
 
   MW_MW& w() { return *w_; }
   playback::Session& session() { return playback::Session::Of(*w_); }
@@ -140,7 +145,7 @@ class PlaybackWindow : public ::testing::Test {
   }
 
   fw::ManualClock clock;
-  std::unique_ptr<fw::Application> app_;
+  std::unique_ptr<App> app_;
   std::unique_ptr<MW_MW> w_;
   int exceptions_ = 0;
   int fileDialogs = 0;
