@@ -16,12 +16,21 @@
 
 #include "app/MW.h"
 #include "app/Pictures.h"
+#include "keyboard/PianoGeometry.h"
 #include "notes/NoteCV.h"
 #include "playback/PlaybackSession.h"
 
 namespace playback {
 
 namespace {
+
+// The pictures that playback draws are read before the first event, so
+// that reading one cannot hold up the later notes of a chord.
+void ReadPlaybackPictures() {
+  for (int s = 1; s <= 7; ++s)
+    for (bool pressed : {false, true}) keyboard::KeyPicture(keyboard::KeyShape(s), pressed);
+  PicturenOn();
+}
 
 bool PlayScore(MW_MW& w) {
   if (!w.ICV(1) || w.playflag) return false;
@@ -35,6 +44,7 @@ bool PlayScore(MW_MW& w) {
   w.PlayCV(0)->Backdrop = PicturePlayButtonB();
   w.PlayCV(0)->Refresh(true);
   w.PlayNotes();
+  ReadPlaybackPictures();
   fw::Ref<fw::Timer> t = w.RBT(0)->Value.get() ? w.Ti2() : w.Ti21();
   t->Mode = 2;
   WakeForNextEvent(w, *t);
@@ -95,6 +105,7 @@ bool PlayList(MW_MW& w) {
     return false;
   }
   w.ST(13)->Visible = true;
+  ReadPlaybackPictures();
   fw::Ref<fw::Timer> t = w.RBT(0)->Value.get() ? w.Ti4() : w.Ti41();
   t->Mode = 2;
   WakeForNextEvent(w, *t);
