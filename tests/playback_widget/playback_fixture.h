@@ -32,8 +32,10 @@ struct Heard {
 class PlaybackWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    fw::SetClock(&clock);
-    clock.Set(50'000'000);
+    if (ManualTime()) {
+      fw::SetClock(&clock);
+      clock.Set(50'000'000);
+    }
     fw::Keyboard::ReleaseAll();
     fw::SetMessageDialogResponder([](const fw::MessageDialog&) { return 2; });
     fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) {
@@ -62,10 +64,12 @@ class PlaybackWindow : public ::testing::Test {
 
   // Runs before the window builds its controls (a sink to install).
   virtual void BeforeBuild() {}
+  // False: the system clock, for checks in real time.
+  virtual bool ManualTime() const { return true; }
 
   MW_MW& w() { return *w_; }
   playback::Session& session() { return playback::Session::Of(*w_); }
-  double Now() { return double(clock.NowMicroseconds()); }
+  double Now() { return fw::Microseconds(); }
 
   // A note (or, with velocity code "0", a rest) on a natural note number.
   void Note(int32_t left, int32_t note = 60, const char* dr = "4", const char* ve = "9") {
