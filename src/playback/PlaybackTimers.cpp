@@ -7,7 +7,8 @@
 // hold d once (they were built through NoteDur), so with the slider unmoved
 // playing time goes with the square of d: at step 0 (d = 1.5) one quarter
 // follows the other after 1,080 ms. That is the program's own timing and is
-// kept; a tempo change during playback acts at the next tick, against the
+// kept on purpose, as are the tempo labels that follow neither (at step 7
+// the label reads 110 while quarters come every 480 ms); a tempo change during playback acts at the next tick, against the
 // same start. A tick plays every event already due, one after the other in
 // list order with the state changes of one event each, so the notes of a
 // chord start together; then the timer sleeps until the next event is due
@@ -15,6 +16,8 @@
 // first and marked after: the marks end as event by event would leave them
 // (only the last event's note carries one), without delaying the chord's
 // later notes by drawing.
+#include <algorithm>
+
 #include "app/MW.h"
 #include "app/Pictures.h"
 #include "keyboard/PianoGeometry.h"

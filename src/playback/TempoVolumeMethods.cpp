@@ -10,11 +10,13 @@
 #include "playback/PlaybackSession.h"
 #include "playback/TempoVolume.h"
 
-namespace playback {
+namespace {
 
-void SetVolume(int32_t level) { fw::CurrentNoteSink().SetGain(VolumeGain(level)); }
+// The volume of the whole program: the gain of the one synthesiser that
+// both note players sound through.
+void SetVolume(int32_t level) { fw::CurrentNoteSink().SetGain(playback::VolumeGain(level)); }
 
-}  // namespace playback
+}  // namespace
 
 // The tempo factor starts at the normal tempo.
 void MW_MW::SL_Open(fw::Slider* c) { d = 1.0f; }
@@ -23,7 +25,7 @@ void MW_MW::SL_ValueChanged(fw::Slider* c) {
   const int32_t index = c->Index.get();
   if (index == 0) {
     const int32_t level = playback::VolumeLevel(SL(0)->Value.get());
-    playback::SetVolume(level);
+    SetVolume(level);
     using Getter = fw::PictureRef (*)();
     static const Getter kSpeakers[4] = {PictureSpeaker0, PictureSpeaker1, PictureSpeaker2, PictureSpeaker3};
     SpeakerCV()->Backdrop = kSpeakers[playback::SpeakerIndex(level)]();
