@@ -62,6 +62,7 @@ TEST_F(BusyFlags, EveryGuardedHandlerIgnoresTheUserForTheFlagsItTests) {
        }},
       {"MCBB_Action", kAll,
        [](MW_MW& w) {
+         w.NoteChanged = false;  // no save question before the score is replaced
          w.MCBB_Action(w.MCBB());
          return !w.ICV(1);  // the score was cleared for the progression
        }},
@@ -135,6 +136,7 @@ TEST_F(BusyFlags, EveryGuardedHandlerIgnoresTheUserForTheFlagsItTests) {
        }},
       {"cordpatt_Action", kAll,
        [](MW_MW& w) {
+         w.NoteChanged = false;  // no save question before the score is replaced
          w.cordpatt_Action(3);
          return w.mIndex[4] == 3;
        }},
