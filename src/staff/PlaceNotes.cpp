@@ -1,7 +1,8 @@
 // Note entry: the double-click on the score canvas, the insertion-point
 // entry (the on-screen piano in input mode), the positioned entries (the
 // accompaniment writer) and the unsaved-changes mark of note entry. The
-// places and pitch fields come from staff/Placement.h.
+// places and pitch fields come from staff/Placement.h, the codes of the
+// palette's choice from staff/Palette.h.
 //
 // The unsaved-changes flag: every entry here that writes a note marks the
 // score changed, and noteChangedCheck, which the note-entry commands run
@@ -16,6 +17,7 @@
 #include "notes/NoteCV.h"
 #include "notes/NoteToken.h"
 #include "notes/StaffCoords.h"
+#include "staff/Palette.h"
 #include "staff/Placement.h"
 #include "window/ControlSets.h"
 
@@ -84,21 +86,21 @@ bool MW_MW::MCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) {
   NoteCV* m = NewNote(*this);
   m->Left = click.left;
   m->Top = click.top;
-  if (staff::PaletteIsRest(preNBB)) {
+  if (palette::IsRestButton(preNBB)) {
     m->Left = staff::PlacedLeft(m->Left);
     m->Top = notes::RestHeight(m->Top);
     m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
-    m->dr = staff::PaletteDurationCode(preNBB);
+    m->dr = palette::DurationCodeFor(preNBB);
     SetRestGlyph(*this, *m);
     TokenAndShow(*m);
   } else {
     m->Left = staff::PlacedLeft(m->Left);
     m->Top = notes::ClampRow(m->Top);
     m->Top = staff::ShiftedTop(m->Left, m->Top, false, OtherPlaces(*this, m));
-    m->dr = staff::PaletteDurationCode(preNBB);
+    m->dr = palette::DurationCodeFor(preNBB);
     SetNoteGlyph(*this, *m, notes::GlyphBands::Pointer);
     SetSpelling(*m, staff::OfClickedRow(m->Top, keyN));
-    m->ve = staff::PaletteVelocityCode(preVBB);
+    m->ve = palette::VelocityCodeFor(preVBB);
     TokenAndShow(*m);
   }
   preNote[0] = m->Left + noteSpace;
@@ -112,7 +114,7 @@ void MW_MW::InScore(int32_t note, int32_t accidental) {
   m->nline = note;
   m->Left = preNote[0];
   m->Top = NotePosition(note);
-  const bool rest = staff::PaletteIsRest(preNBB);
+  const bool rest = palette::IsRestButton(preNBB);
   m->Left = staff::PlacedLeft(m->Left);
   // The row is that of the spelling: an accidental against the key's own
   // is written on the neighbouring row.
@@ -121,16 +123,16 @@ void MW_MW::InScore(int32_t note, int32_t accidental) {
   if (rest) {
     m->Top = notes::RestHeight(m->Top);
     m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
-    m->dr = staff::PaletteDurationCode(preNBB);
+    m->dr = palette::DurationCodeFor(preNBB);
     SetRestGlyph(*this, *m);
     TokenAndShow(*m);
   } else {
     m->Top = notes::ClampRow(m->Top);
     m->Top = staff::ShiftedTop(m->Left, m->Top, false, OtherPlaces(*this, m));
-    m->dr = staff::PaletteDurationCode(preNBB);
+    m->dr = palette::DurationCodeFor(preNBB);
     SetNoteGlyph(*this, *m, notes::GlyphBands::Entry);
     SetSpelling(*m, spelling);
-    m->ve = staff::PaletteVelocityCode(preVBB);
+    m->ve = palette::VelocityCodeFor(preVBB);
     TokenAndShow(*m);
   }
   preNote[0] = staff::InsertionAfterEntry(m->Left, rest, noteSpace);

@@ -1,8 +1,5 @@
 #include "staff/Placement.h"
 
-#include "framework/Text.h"
-#include "notes/NoteToken.h"
-
 namespace staff {
 
 namespace {
@@ -28,14 +25,6 @@ CanvasClick ClickedPlace(int32_t x, int32_t y) {
 }
 
 bool ClickWrites(int64_t now, int32_t dCT) { return now - dCT <= kCanvasDoubleClickTicks; }
-
-QString PaletteVelocityCode(int32_t preVBB) {
-  return fw::NthField(QStringLiteral("3,5,7,8,9,A,B,D,F"), QStringLiteral(","), preVBB + 1);
-}
-
-QString PaletteDurationCode(int32_t preNBB) {
-  return notes::CodeDigit(PaletteIsRest(preNBB) ? preNBB - 16 : preNBB);
-}
 
 Spelling OnNeighbouringRow(int32_t pitch, int32_t direction, int32_t keyN) {
   Spelling s;
