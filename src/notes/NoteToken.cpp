@@ -1,6 +1,7 @@
 #include "notes/NoteToken.h"
 
 #include "framework/Text.h"
+#include "notes/PitchClass.h"
 
 namespace notes {
 namespace {
@@ -20,13 +21,6 @@ const QString kComma = QStringLiteral(",");
 QString Field(const QString& table, int64_t n) {
   if (n < 1 || n > 0x7fffffff) return QString();
   return fw::NthField(table, kComma, int(n));
-}
-
-bool IsBlackKey(int32_t note) {
-  switch (((note % 12) + 12) % 12) {
-    case 1: case 3: case 6: case 8: case 10: return true;
-    default: return false;
-  }
 }
 
 }  // namespace

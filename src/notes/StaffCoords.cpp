@@ -6,6 +6,7 @@
 #include "app/Pictures.h"
 #include "framework/Text.h"
 #include "notes/NoteToken.h"
+#include "notes/PitchClass.h"
 
 namespace notes {
 namespace {
@@ -39,13 +40,6 @@ int32_t FloorDiv(int64_t a, int64_t b) {
   int64_t q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
   return int32_t(q);
-}
-
-bool IsWhiteKey(int32_t note) {
-  switch (((note % 12) + 12) % 12) {
-    case 1: case 3: case 6: case 8: case 10: return false;
-    default: return true;
-  }
 }
 
 }  // namespace
@@ -116,7 +110,7 @@ int32_t NaturalNoteOfRow(int32_t top) {
 }
 
 int32_t KeySignatureOffset(int32_t keyN, int32_t nline) {
-  const int32_t pc = ((nline % 12) + 12) % 12;
+  const int32_t pc = PitchClass(nline);
   if (keyN >= 1 && keyN <= 7) {
     for (int32_t i = 0; i < keyN; ++i)
       if (kSharpOrder[i] == pc) return 1;
@@ -136,7 +130,7 @@ RowPitch PitchOfRow(int32_t top, int32_t sf, int32_t keyN) {
 }
 
 int32_t NoteLine(int32_t note) {
-  const int32_t pc = ((note % 12) + 12) % 12;
+  const int32_t pc = PitchClass(note);
   const int64_t row = int64_t(kLineBase[pc]) - 21 * (int64_t(FloorDiv(note, 12)) - 5);
   return int32_t(row);
 }

@@ -16,6 +16,7 @@
 #include "framework/Keyboard.h"
 #include "notes/NoteCV.h"
 #include "notes/NoteToken.h"
+#include "notes/PitchClass.h"
 #include "notes/StaffCoords.h"
 #include "staff/Palette.h"
 #include "staff/Placement.h"
@@ -118,7 +119,7 @@ void MW_MW::InScore(int32_t note, int32_t accidental) {
   m->Left = staff::PlacedLeft(m->Left);
   // The row is that of the spelling: an accidental against the key's own
   // is written on the neighbouring row.
-  const staff::Spelling spelling = staff::WithKeySignature(note, accidental, ((note % 12) + 12) % 12, keyN);
+  const staff::Spelling spelling = staff::WithKeySignature(note, accidental, notes::PitchClass(note), keyN);
   if (!rest) m->Top = NotePosition(spelling.nline);
   if (rest) {
     m->Top = notes::RestHeight(m->Top);

@@ -1,20 +1,12 @@
 #include "staff/Placement.h"
 
+#include "notes/PitchClass.h"
+
 namespace staff {
 
-namespace {
-
-bool IsBlackKey(int32_t pitchClass) {
-  switch (pitchClass) {
-    case 1: case 3: case 6: case 8: case 10: return true;
-    default: return false;
-  }
-}
-
-int32_t PitchClass(int32_t note) { return ((note % 12) + 12) % 12; }
-bool IsWhiteKey(int32_t note) { return !IsBlackKey(PitchClass(note)); }
-
-}  // namespace
+using notes::IsBlackKey;
+using notes::IsWhiteKey;
+using notes::PitchClass;
 
 CanvasClick ClickedPlace(int32_t x, int32_t y) {
   CanvasClick c;
@@ -101,7 +93,7 @@ Spelling SpellPositioned(int32_t note, int32_t keyN) {
 Spelling SpellByDirection(int32_t note, int32_t keySF, int32_t keyN) {
   Spelling s;
   s.noteNo = note;
-  if (!IsBlackKey(PitchClass(note))) {
+  if (IsWhiteKey(note)) {
     s.nline = note;
     return s;
   }
