@@ -115,3 +115,5 @@ QString NoteCV::NoteStr(int32_t noteNumber) { return notes::NoteNameForSf(noteNu
 int32_t NoteCV::NoteNot(const QString& name) { return notes::NoteNumberOfName(name); }
 fw::PictureRef NoteCV::nNotePicture(const QString& dur) { return notes::GlyphPicture(notes::GlyphSet::N, dur); }
 fw::PictureRef NoteCV::uNotePicture(const QString& dur) { return notes::GlyphPicture(notes::GlyphSet::U, dur); }
+
+void NoteCV::ShowGlyph() { Backdrop = notes::IsRestCode(ve) ? notes::RestGlyph(dr) : notes::NoteGlyph(position, dr); }

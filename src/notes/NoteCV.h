@@ -73,6 +73,11 @@ class NoteCV : public fw::Canvas {
   // The glyph pictures of the two stem sets for a duration code.
   fw::PictureRef nNotePicture(const QString& dur);
   fw::PictureRef uNotePicture(const QString& dur);
+  // Shows the glyph of the note's own fields as its backdrop: the rest glyph
+  // of dr when ve is the rest code, else the note glyph of dr in the stem
+  // form `position`. Everything that writes or edits a note chooses its
+  // glyph here.
+  void ShowGlyph();
 
   // The main window's hover handlers record here whether the note sounds
   // under the pointer (oldNoteNo is the number sounding).

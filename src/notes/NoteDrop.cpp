@@ -37,7 +37,7 @@ void NoteCV::Event_MouseUp(int, int) {
   Top = notes::CollisionShift(left, top, notes::kNoteShiftStep, notes::PastLowest::Hold, others).top;
 
   position = notes::UsesUGlyphs(Top, notes::GlyphBands::Pointer);
-  Backdrop = position ? uNotePicture(dr) : nNotePicture(dr);
+  ShowGlyph();
 
   mw.NP(0)->PlayNote(oldNumber, 0);
 

@@ -115,8 +115,7 @@ void MW_MW::CopyNote(int32_t left, int32_t top, bool position, int32_t noteNo, i
   c->dr = dr;
   c->note = note;
   c->position = position;
-  c->Backdrop = position ? uNotePicture(dr) : nNotePicture(dr);
-  if (ve == QLatin1String("0")) c->Backdrop = rNotePicture(dr);
+  c->ShowGlyph();
   c->Visible = true;
   c->Refresh();
 }

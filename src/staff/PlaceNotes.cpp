@@ -47,17 +47,17 @@ void SetSpelling(NoteCV& m, const staff::Spelling& s) {
   m.noteNo = s.noteNo;
 }
 
-// The note's glyph by the band set: the u or the n pictures.
-void SetNoteGlyph(MW_MW& w, NoteCV& m, notes::GlyphBands bands) {
+// The note's stem form by the band set, and its glyph.
+void SetNoteGlyph(NoteCV& m, notes::GlyphBands bands) {
   m.position = notes::UsesUGlyphs(m.Top, bands);
-  m.Backdrop = m.position ? w.uNotePicture(m.dr) : w.nNotePicture(m.dr);
+  m.ShowGlyph();
 }
 
 // A rest's glyph and pitch: silent, note number 0.
-void SetRestGlyph(MW_MW& w, NoteCV& m) {
-  m.Backdrop = w.rNotePicture(m.dr);
-  m.noteNo = 0;
+void SetRestGlyph(NoteCV& m) {
   m.ve = QStringLiteral("0");
+  m.ShowGlyph();
+  m.noteNo = 0;
 }
 
 // The token from the note's own name of its note number, then shown.
@@ -92,14 +92,14 @@ bool MW_MW::MCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) {
     m->Top = notes::RestHeight(m->Top);
     m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
     m->dr = palette::DurationCodeFor(preNBB);
-    SetRestGlyph(*this, *m);
+    SetRestGlyph(*m);
     TokenAndShow(*m);
   } else {
     m->Left = staff::PlacedLeft(m->Left);
     m->Top = notes::ClampRow(m->Top);
     m->Top = staff::ShiftedTop(m->Left, m->Top, false, OtherPlaces(*this, m));
     m->dr = palette::DurationCodeFor(preNBB);
-    SetNoteGlyph(*this, *m, notes::GlyphBands::Pointer);
+    SetNoteGlyph(*m, notes::GlyphBands::Pointer);
     SetSpelling(*m, staff::OfClickedRow(m->Top, keyN));
     m->ve = palette::VelocityCodeFor(preVBB);
     TokenAndShow(*m);
@@ -125,13 +125,13 @@ void MW_MW::InScore(int32_t note, int32_t accidental) {
     m->Top = notes::RestHeight(m->Top);
     m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
     m->dr = palette::DurationCodeFor(preNBB);
-    SetRestGlyph(*this, *m);
+    SetRestGlyph(*m);
     TokenAndShow(*m);
   } else {
     m->Top = notes::ClampRow(m->Top);
     m->Top = staff::ShiftedTop(m->Left, m->Top, false, OtherPlaces(*this, m));
     m->dr = palette::DurationCodeFor(preNBB);
-    SetNoteGlyph(*this, *m, notes::GlyphBands::Entry);
+    SetNoteGlyph(*m, notes::GlyphBands::Entry);
     SetSpelling(*m, spelling);
     m->ve = palette::VelocityCodeFor(preVBB);
     TokenAndShow(*m);
@@ -151,14 +151,14 @@ void MW_MW::InScore1(int32_t x, int32_t note, const QString& ve, const QString& 
   m->ve = ve;
   m->dr = dr;
   if (!notes::IsRestCode(ve)) {
-    SetNoteGlyph(*this, *m, notes::GlyphBands::Entry);
+    SetNoteGlyph(*m, notes::GlyphBands::Entry);
     SetSpelling(*m, s);
     TokenAndShow(*m);
   } else {
     m->Left = staff::PlacedLeft(m->Left);
     m->Top = notes::RestHeight(m->Top);
     m->sib = 0;
-    SetRestGlyph(*this, *m);
+    SetRestGlyph(*m);
     TokenAndShow(*m);
   }
   NoteChanged = true;
@@ -178,12 +178,12 @@ void MW_MW::InScore2(int32_t x, int32_t note, const QString& ve, const QString& 
     m->ks = s.ks;
     m->sib = s.sib;
     m->Top = NotePosition(s.nline);
-    SetNoteGlyph(*this, *m, notes::GlyphBands::Entry);
+    SetNoteGlyph(*m, notes::GlyphBands::Entry);
     TokenAndShow(*m);
   } else {
     m->Top = NotePosition(note);
     m->Top = notes::RestHeight(m->Top);
-    m->Backdrop = rNotePicture(dr);
+    m->ShowGlyph();
     TokenAndShow(*m);
   }
   NoteChanged = true;

@@ -27,12 +27,8 @@ void MW_MW::ChangeTavro(const QString& text) {
     m->dr = t.dr;
     m->Left = t.Left;
     m->Top = t.Top;
-    if (t.rest) {
-      m->Backdrop = rNotePicture(t.dr);
-    } else {
-      m->position = t.position;
-      m->Backdrop = t.position ? uNotePicture(t.dr) : nNotePicture(t.dr);
-    }
+    if (!t.rest) m->position = t.position;
+    m->ShowGlyph();
     m->Visible = true;
     last = m;
   }

@@ -12,9 +12,8 @@ void MW_MW::MoveNotes(int32_t amount) {
   for (int32_t i = 1; auto m = ICV(i); ++i) {
     if (m->ve.get() == QLatin1String("0")) continue;
     m->Top = staff::MovedTop(m->Top, amount);
-    const bool u = notes::UsesUGlyphs(m->Top, notes::GlyphBands::Entry);
-    m->position = u;
-    m->Backdrop = u ? uNotePicture(m->dr) : nNotePicture(m->dr);
+    m->position = notes::UsesUGlyphs(m->Top, notes::GlyphBands::Entry);
+    m->ShowGlyph();
     const notes::RowPitch pitch = notes::PitchOfRow(m->Top, m->sf, keyN);
     m->nline = pitch.nline;
     m->ks = pitch.ks;

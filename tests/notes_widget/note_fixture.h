@@ -129,7 +129,7 @@ class NoteWidget : public ::testing::Test {
     n->ve = ve;
     n->dr = dr;
     n->position = u;
-    n->Backdrop = notes::IsRestCode(ve) ? w->rNotePicture(dr) : u ? w->uNotePicture(dr) : w->nNotePicture(dr);
+    n->ShowGlyph();
     n->note = n->NoteStr(nline) + ve + dr;
     n->Left = left;
     n->Top = top;
