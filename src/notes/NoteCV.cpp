@@ -33,6 +33,13 @@ void NoteCV::Event_Open() {
   ve = QStringLiteral("9");
   dr = QStringLiteral("4");
   note = QStringLiteral("C494");
+  opened_ = true;
+}
+
+void NoteCV::DerivePitch() {
+  if (!opened_) return;
+  noteNo = nline + sf + ks;
+  note = notes::BuildToken(NoteStr(noteNo), ve, dr);
 }
 
 void DrawNoteMarks(fw::Graphics& g, const fw::PictureRef& accidental, const QString& ve) {
@@ -46,8 +53,6 @@ void DrawNoteMarks(fw::Graphics& g, const fw::PictureRef& accidental, const QStr
 
 void NoteCV::Event_Paint(fw::Graphics& g) {
   DrawNoteMarks(g, notes::AccidentalPicture(sib), ve);
-  noteNo = nline + sf + ks;
-  note = NoteStr(noteNo) + ve.get() + dr.get();
 }
 
 NoteCV::Written NoteCV::Now() const {

@@ -50,8 +50,6 @@ void NoteCV::Event_MouseUp(int, int) {
     case 3: sf = -ks; break;  // a natural cancels the key signature
     default: break;           // no sign: the accidental offset stays
   }
-  noteNo = nline + sf + ks;
-  note = NoteStr(noteNo) + ve.get() + dr.get();
 
   mw.preNote[0] = Left + 32;
   mw.preNote[1] = Top;

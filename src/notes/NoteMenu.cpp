@@ -83,7 +83,6 @@ void MakeRest(NoteCV& n) {
   n.sib = 0;
   n.sf = 0;
   n.ShowGlyph();
-  n.note = n.NoteStr(n.noteNo) + n.ve.get() + n.dr.get();
   n.Top = n.Top < 147 ? notes::kRestUpper : notes::kRestLower;
 }
 
@@ -127,7 +126,6 @@ bool NoteCV::Event_ContextualMenuAction(const fw::Shared<fw::MenuItem>& hit) {
   }
 
   Refresh();
-  // The repaint has derived the pitch and the token from the new fields.
   MarkChangedSince(before);
   EndHoverSound();
   return false;

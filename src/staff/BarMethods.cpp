@@ -101,19 +101,19 @@ void MW_MW::BarDouble() {
 void MW_MW::CopyNote(int32_t left, int32_t top, bool position, int32_t noteNo, int32_t nline, int32_t sf,
                      int32_t sib, int32_t ks, const QString& ve, const QString& dr, const QString& note) {
   // The new member's Open handling runs inside its constructor, before the
-  // values below are set.
+  // values below are set. Its note number and token follow from nline, sf,
+  // ks, ve and dr, as for every note: a record's own noteNo and note are
+  // what those fields give.
   auto* c = New<MW_ICV>();
   c->Constructor();
   c->Left = left;
   c->Top = top;
-  c->noteNo = noteNo;
   c->nline = nline;
   c->sf = sf;
   c->sib = sib;
   c->ks = ks;
   c->ve = ve;
   c->dr = dr;
-  c->note = note;
   c->position = position;
   c->ShowGlyph();
   c->Visible = true;

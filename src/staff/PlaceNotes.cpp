@@ -39,12 +39,13 @@ std::vector<notes::Place> OtherPlaces(MW_MW& w, const NoteCV* self) {
   return out;
 }
 
+// The pitch fields of a spelling; the note derives its number and token
+// from them.
 void SetSpelling(NoteCV& m, const staff::Spelling& s) {
   m.nline = s.nline;
   m.sib = s.sib;
   m.sf = s.sf;
   m.ks = s.ks;
-  m.noteNo = s.noteNo;
 }
 
 // The note's stem form by the band set, and its glyph.
@@ -53,17 +54,10 @@ void SetNoteGlyph(NoteCV& m, notes::GlyphBands bands) {
   m.ShowGlyph();
 }
 
-// A rest's glyph and pitch: silent, note number 0.
+// A rest: the rest code and its glyph.
 void SetRestGlyph(NoteCV& m) {
   m.ve = QStringLiteral("0");
   m.ShowGlyph();
-  m.noteNo = 0;
-}
-
-// The token from the note's own name of its note number, then shown.
-void TokenAndShow(NoteCV& m) {
-  m.note = notes::BuildToken(m.NoteStr(m.noteNo), m.ve, m.dr);
-  m.Visible = true;
 }
 
 }  // namespace
@@ -93,7 +87,7 @@ bool MW_MW::MCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) {
     m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
     m->dr = palette::DurationCodeFor(preNBB);
     SetRestGlyph(*m);
-    TokenAndShow(*m);
+    m->Visible = true;
   } else {
     m->Left = staff::PlacedLeft(m->Left);
     m->Top = notes::ClampRow(m->Top);
@@ -102,7 +96,7 @@ bool MW_MW::MCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) {
     SetNoteGlyph(*m, notes::GlyphBands::Pointer);
     SetSpelling(*m, staff::OfClickedRow(m->Top, keyN));
     m->ve = palette::VelocityCodeFor(preVBB);
-    TokenAndShow(*m);
+    m->Visible = true;
   }
   preNote[0] = m->Left + noteSpace;
   preNote[1] = m->Top;
@@ -126,7 +120,7 @@ void MW_MW::InScore(int32_t note, int32_t accidental) {
     m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
     m->dr = palette::DurationCodeFor(preNBB);
     SetRestGlyph(*m);
-    TokenAndShow(*m);
+    m->Visible = true;
   } else {
     m->Top = notes::ClampRow(m->Top);
     m->Top = staff::ShiftedTop(m->Left, m->Top, false, OtherPlaces(*this, m));
@@ -134,7 +128,7 @@ void MW_MW::InScore(int32_t note, int32_t accidental) {
     SetNoteGlyph(*m, notes::GlyphBands::Entry);
     SetSpelling(*m, spelling);
     m->ve = palette::VelocityCodeFor(preVBB);
-    TokenAndShow(*m);
+    m->Visible = true;
   }
   preNote[0] = staff::InsertionAfterEntry(m->Left, rest, noteSpace);
   preNote[1] = m->Top;
@@ -153,13 +147,13 @@ void MW_MW::InScore1(int32_t x, int32_t note, const QString& ve, const QString& 
   if (!notes::IsRestCode(ve)) {
     SetNoteGlyph(*m, notes::GlyphBands::Entry);
     SetSpelling(*m, s);
-    TokenAndShow(*m);
+    m->Visible = true;
   } else {
     m->Left = staff::PlacedLeft(m->Left);
     m->Top = notes::RestHeight(m->Top);
     m->sib = 0;
     SetRestGlyph(*m);
-    TokenAndShow(*m);
+    m->Visible = true;
   }
   NoteChanged = true;
   m->Refresh(true);
@@ -170,7 +164,6 @@ void MW_MW::InScore2(int32_t x, int32_t note, const QString& ve, const QString& 
   m->Left = x;
   m->ve = ve;
   m->dr = dr;
-  m->noteNo = note;
   if (!notes::IsRestCode(ve)) {
     const staff::Spelling s = staff::SpellByDirection(note, keySF, keyN);
     m->nline = s.nline;
@@ -179,12 +172,12 @@ void MW_MW::InScore2(int32_t x, int32_t note, const QString& ve, const QString& 
     m->sib = s.sib;
     m->Top = NotePosition(s.nline);
     SetNoteGlyph(*m, notes::GlyphBands::Entry);
-    TokenAndShow(*m);
+    m->Visible = true;
   } else {
     m->Top = NotePosition(note);
     m->Top = notes::RestHeight(m->Top);
     m->ShowGlyph();
-    TokenAndShow(*m);
+    m->Visible = true;
   }
   NoteChanged = true;
   m->Refresh(true);

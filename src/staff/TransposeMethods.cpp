@@ -3,7 +3,6 @@
 // position and its written accidental; rests stay where they are.
 #include "app/MW.h"
 #include "notes/NoteCV.h"
-#include "notes/NoteToken.h"
 #include "notes/StaffCoords.h"
 #include "staff/Transpose.h"
 
@@ -17,8 +16,6 @@ void MW_MW::MoveNotes(int32_t amount) {
     const notes::RowPitch pitch = notes::PitchOfRow(m->Top, m->sf, keyN);
     m->nline = pitch.nline;
     m->ks = pitch.ks;
-    m->noteNo = pitch.noteNo;
-    m->note = notes::NoteNameForSf(m->noteNo, m->sf) + m->ve.get() + m->dr.get();
     m->Visible = true;
     m->Refresh(true);
     // A moved note is an edit of the score, whoever asked for the move.

@@ -9,7 +9,7 @@ using namespace notetest;
 
 // ------------------------------------------------------------- open, paint
 
-TEST_F(NoteWidget, TemplateOpensAsMiddleCAndPaintDerivesPitchAndToken) {
+TEST_F(NoteWidget, TemplateOpensAsMiddleCAndDerivesPitchAndTokenFromItsFields) {
   NoteCV* tmpl = w->ICV(0);
   ASSERT_TRUE(tmpl);
   EXPECT_EQ(tmpl->Left.get(), 120);
@@ -18,12 +18,17 @@ TEST_F(NoteWidget, TemplateOpensAsMiddleCAndPaintDerivesPitchAndToken) {
   EXPECT_EQ(tmpl->note.get(), QStringLiteral("C494"));
   EXPECT_FALSE(tmpl->IsShown());
 
-  // Painted with nline, sf and ks still 0 the derived values replace the
-  // stored ones.
+  // Painting draws and derives nothing: the opening values stay while
+  // nline, sf and ks are still 0.
   QImage img(15, 35, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   fw::Graphics g(&img);
   tmpl->Event_Paint(g);
+  EXPECT_EQ(tmpl->noteNo.get(), 60);
+  EXPECT_EQ(tmpl->note.get(), QStringLiteral("C494"));
+
+  // A change of any pitch field derives both at once, without a repaint.
+  tmpl->ks = 0;
   EXPECT_EQ(tmpl->noteNo.get(), 0);
   EXPECT_EQ(tmpl->note.get(), QStringLiteral("0094"));
 
@@ -41,10 +46,16 @@ TEST_F(NoteWidget, TemplateOpensAsMiddleCAndPaintDerivesPitchAndToken) {
     tmpl->nline = c.nline;
     tmpl->sf = c.sf;
     tmpl->ks = c.ks;
-    tmpl->Event_Paint(g);
     EXPECT_EQ(tmpl->noteNo.get(), c.noteNo) << c.token;
     EXPECT_EQ(tmpl->note.get(), QString::fromLatin1(c.token));
   }
+  // The codes take part as they change.
+  tmpl->ve = QStringLiteral("D");
+  EXPECT_EQ(tmpl->note.get(), QStringLiteral("B4bD4"));
+  tmpl->dr = QStringLiteral("8");
+  EXPECT_EQ(tmpl->note.get(), QStringLiteral("B4bD8"));
+  tmpl->Event_Paint(g);
+  EXPECT_EQ(tmpl->note.get(), QStringLiteral("B4bD8"));
 }
 
 TEST_F(NoteWidget, PlacedNoteShowsItsGlyphWithSignAndBlueVelocityDigit) {
@@ -442,7 +453,7 @@ TEST_F(NoteMenuTest, VelocityDurationAndAccidentalItemsEditTheNote) {
   w->preNote[0] = 321;
   Choose(n, QStringLiteral("D:ff"));
   EXPECT_EQ(n->ve.get(), QStringLiteral("D"));
-  EXPECT_EQ(n->note.get(), QStringLiteral("A4D4"));  // the repaint rebuilt it
+  EXPECT_EQ(n->note.get(), QStringLiteral("A4D4"));  // the new code is in the token
 
   Choose(n, QStringLiteral("B:16音符"));
   EXPECT_EQ(n->dr.get(), QStringLiteral("B"));

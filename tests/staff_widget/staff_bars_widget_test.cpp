@@ -154,6 +154,21 @@ TEST_F(StaffBarsWindow, CopyNoteMakesAVisibleNoteWithExactlyTheseValues) {
   }
 }
 
+TEST_F(StaffBarsWindow, CopyNoteTakesNoteNumberAndTokenFromTheFieldsAlsoOutOfView) {
+  // A record whose number and token disagree with its fields (a foreign
+  // file), once in the view and once far beyond it, where nothing paints
+  // it: both notes hold what nline, sf, ks, ve and dr give.
+  for (int32_t left : {333, 9000}) {
+    w->CopyNote(left, 132, false, 0, 67, -1, 2, 0, QStringLiteral("7"), QStringLiteral("4"), QStringLiteral("c494"));
+    NoteCV* n = nullptr;
+    for (int32_t i = 1; auto m = w->ICV(i); ++i) n = m.get();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->noteNo.get(), 66) << left;
+    EXPECT_EQ(n->note.get(), QStringLiteral("G4b74")) << left;
+  }
+  EXPECT_TRUE(w->ICV(2)->VisibleRect().isEmpty());
+}
+
 // ------------------------------------------------------------ the bar commands
 
 TEST_F(StaffBarsWindow, BarClearRemovesTheBarOfTheCursorOnly) {

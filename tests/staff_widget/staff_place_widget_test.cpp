@@ -266,7 +266,7 @@ TEST_F(StaffPlaceWindow, InScoreWritesAtTheInsertionPointAndAdvancesIt) {
   EXPECT_EQ(w->ICV(3)->Top, 136);
   EXPECT_EQ(w->ICV(3)->nline, 64);
   EXPECT_EQ(w->ICV(3)->ve, QStringLiteral("0"));
-  // Written as "0004"; the immediate repaint names it from the row it keeps.
+  // Its token names it from the row it keeps.
   EXPECT_EQ(w->ICV(3)->note, QStringLiteral("E404"));
   EXPECT_EQ(w->preNote[0], 248);
   // The next note falls on the bar line and moves back into bar 0.
@@ -331,7 +331,7 @@ TEST_F(StaffPlaceWindow, PositionedEntriesLeaveTheInsertionPoint) {
   EXPECT_EQ(r->Top, 136);
   EXPECT_EQ(r->nline, 60);
   EXPECT_EQ(r->sib, 0);
-  // Written as "0008" with note number 0; the immediate repaint derives 60.
+  // Its note number and token come from the row it keeps, C4.
   EXPECT_EQ(r->noteNo, 60);
   EXPECT_EQ(r->note, QStringLiteral("C408"));
   EXPECT_EQ(r->Backdrop.get(), Picturer8());
