@@ -60,6 +60,27 @@ void SetRestGlyph(NoteCV& m) {
   m.ShowGlyph();
 }
 
+// Finishes a note or rest of the palette's choice whose Left is placed and
+// whose Top is the row asked for: a rest goes to its height and a note
+// stays on the staff's rows, and either moves off the notes it would
+// cover; it takes the palette's duration and, for a note, the glyph of the
+// band set, the spelling that spellingOfRow gives for its final Top and the
+// palette's dynamics. The note is then shown.
+template <class SpellingOfRow>
+void WritePaletteChoice(MW_MW& w, NoteCV& m, bool rest, notes::GlyphBands bands, SpellingOfRow spellingOfRow) {
+  m.Top = rest ? notes::RestHeight(m.Top) : notes::ClampRow(m.Top);
+  m.Top = staff::ShiftedTop(m.Left, m.Top, rest, OtherPlaces(w, &m));
+  m.dr = palette::DurationCodeFor(w.preNBB);
+  if (rest) {
+    SetRestGlyph(m);
+  } else {
+    SetNoteGlyph(m, bands);
+    SetSpelling(m, spellingOfRow(m.Top));
+    m.ve = palette::VelocityCodeFor(w.preVBB);
+  }
+  m.Visible = true;
+}
+
 }  // namespace
 
 bool MW_MW::MCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) {
@@ -79,25 +100,10 @@ bool MW_MW::MCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) {
   }
 
   NoteCV* m = NewNote(*this);
-  m->Left = click.left;
+  m->Left = staff::PlacedLeft(click.left);
   m->Top = click.top;
-  if (palette::IsRestButton(preNBB)) {
-    m->Left = staff::PlacedLeft(m->Left);
-    m->Top = notes::RestHeight(m->Top);
-    m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
-    m->dr = palette::DurationCodeFor(preNBB);
-    SetRestGlyph(*m);
-    m->Visible = true;
-  } else {
-    m->Left = staff::PlacedLeft(m->Left);
-    m->Top = notes::ClampRow(m->Top);
-    m->Top = staff::ShiftedTop(m->Left, m->Top, false, OtherPlaces(*this, m));
-    m->dr = palette::DurationCodeFor(preNBB);
-    SetNoteGlyph(*m, notes::GlyphBands::Pointer);
-    SetSpelling(*m, staff::OfClickedRow(m->Top, keyN));
-    m->ve = palette::VelocityCodeFor(preVBB);
-    m->Visible = true;
-  }
+  WritePaletteChoice(*this, *m, palette::IsRestButton(preNBB), notes::GlyphBands::Pointer,
+                     [this](int32_t top) { return staff::OfClickedRow(top, keyN); });
   preNote[0] = m->Left + noteSpace;
   preNote[1] = m->Top;
   noteChangedCheck();
@@ -107,29 +113,13 @@ bool MW_MW::MCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) {
 void MW_MW::InScore(int32_t note, int32_t accidental) {
   NoteCV* m = NewNote(*this);
   m->nline = note;
-  m->Left = preNote[0];
-  m->Top = NotePosition(note);
   const bool rest = palette::IsRestButton(preNBB);
-  m->Left = staff::PlacedLeft(m->Left);
+  m->Left = staff::PlacedLeft(preNote[0]);
   // The row is that of the spelling: an accidental against the key's own
   // is written on the neighbouring row.
   const staff::Spelling spelling = staff::WithKeySignature(note, accidental, notes::PitchClass(note), keyN);
-  if (!rest) m->Top = NotePosition(spelling.nline);
-  if (rest) {
-    m->Top = notes::RestHeight(m->Top);
-    m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
-    m->dr = palette::DurationCodeFor(preNBB);
-    SetRestGlyph(*m);
-    m->Visible = true;
-  } else {
-    m->Top = notes::ClampRow(m->Top);
-    m->Top = staff::ShiftedTop(m->Left, m->Top, false, OtherPlaces(*this, m));
-    m->dr = palette::DurationCodeFor(preNBB);
-    SetNoteGlyph(*m, notes::GlyphBands::Entry);
-    SetSpelling(*m, spelling);
-    m->ve = palette::VelocityCodeFor(preVBB);
-    m->Visible = true;
-  }
+  m->Top = NotePosition(rest ? note : spelling.nline);
+  WritePaletteChoice(*this, *m, rest, notes::GlyphBands::Entry, [&spelling](int32_t) { return spelling; });
   preNote[0] = staff::InsertionAfterEntry(m->Left, rest, noteSpace);
   preNote[1] = m->Top;
   NoteChanged = true;
