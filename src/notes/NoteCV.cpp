@@ -8,6 +8,7 @@
 #include "framework/NotePlayer.h"
 #include "notes/NoteToken.h"
 #include "notes/StaffCoords.h"
+#include "window/ControlSets.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ fw::Color ChannelColour(int r, int g, int b) {
 }
 
 }  // namespace
+
+NoteCV* NewNote(MW_MW& w) {
+  auto* m = w.New<MW_ICV>();
+  m->Constructor();
+  return m;
+}
 
 void NoteCV::Event_Open() {
   Left = 120;

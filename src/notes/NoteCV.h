@@ -35,6 +35,8 @@
 
 #include "framework/Canvas.h"
 
+class MW_MW;
+
 class NoteCV : public fw::Canvas {
  public:
   NoteCV() = default;
@@ -113,6 +115,11 @@ class NoteCV : public fw::Canvas {
   bool hoverSounding_ = false;
   Written pressed_{};
 };
+
+// A new note of the window's score: a hidden member of its note set ICV,
+// made from the set's template, whose Open has run (middle C, "C494", at
+// the template's place). Its creator writes its place and fields.
+NoteCV* NewNote(MW_MW& w);
 
 // What Paint draws over the glyph: the accidental sign (nil draws nothing)
 // at (0, 6) and, unless the note is a rest, the velocity code at x 7 with

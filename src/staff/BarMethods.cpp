@@ -11,7 +11,6 @@
 #include "notes/NoteCV.h"
 #include "staff/Bars.h"
 #include "staff/ScoreRecords.h"
-#include "window/ControlSets.h"
 
 bars::NoteRecord RecordOf(const NoteCV& n) {
   bars::NoteRecord r;
@@ -104,8 +103,7 @@ void MW_MW::CopyNote(int32_t left, int32_t top, bool position, int32_t noteNo, i
   // values below are set. Its note number and token follow from nline, sf,
   // ks, ve and dr, as for every note: a record's own noteNo and note are
   // what those fields give.
-  auto* c = New<MW_ICV>();
-  c->Constructor();
+  NoteCV* c = NewNote(*this);
   c->Left = left;
   c->Top = top;
   c->nline = nline;

@@ -20,16 +20,8 @@
 #include "notes/StaffCoords.h"
 #include "staff/Palette.h"
 #include "staff/Placement.h"
-#include "window/ControlSets.h"
 
 namespace {
-
-// A new, hidden member of the note set; its Open has run.
-NoteCV* NewNote(MW_MW& w) {
-  auto* m = w.New<MW_ICV>();
-  m->Constructor();
-  return m;
-}
 
 // The places of every note of the score but `self`.
 std::vector<notes::Place> OtherPlaces(MW_MW& w, const NoteCV* self) {

@@ -11,7 +11,6 @@
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
 #include "test_support.h"
-#include "window/ControlSets.h"
 
 namespace {
 
@@ -28,8 +27,7 @@ class Neighbours : public ::testing::Test {
   // Adds notes at these Left positions.
   void AddNotes(const std::vector<int32_t>& lefts) {
     for (int32_t left : lefts) {
-      auto* n = w_->New<MW_ICV>();
-      n->Constructor();
+      NoteCV* n = NewNote(*w_);
       n->Left = left;
     }
   }

@@ -26,7 +26,6 @@
 #include "notes/NoteCV.h"
 #include "notes/NoteToken.h"
 #include "test_support.h"
-#include "window/ControlSets.h"
 
 namespace notetest {
 
@@ -118,19 +117,16 @@ class NoteWidget : public ::testing::Test {
 
   // A note made as the placement code makes one: from the template, with its
   // fields, glyph and place, then shown.
-  MW_ICV* Place(int32_t left, int32_t top, int32_t nline, const QString& ve = QStringLiteral("9"),
+  NoteCV* Place(int32_t left, int32_t top, int32_t nline, const QString& ve = QStringLiteral("9"),
                 const QString& dr = QStringLiteral("4"), bool u = false) {
-    auto* n = w->New<MW_ICV>();
-    n->Constructor();
+    NoteCV* n = NewNote(*w);
     n->nline = nline;
     n->sf = 0;
     n->ks = 0;
-    n->noteNo = nline;
     n->ve = ve;
     n->dr = dr;
     n->position = u;
     n->ShowGlyph();
-    n->note = n->NoteStr(nline) + ve + dr;
     n->Left = left;
     n->Top = top;
     n->Visible = true;

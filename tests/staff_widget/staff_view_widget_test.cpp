@@ -15,7 +15,6 @@
 #include "notes/NoteCV.h"
 #include "staff/ScalesTable.h"
 #include "test_support.h"
-#include "window/ControlSets.h"
 
 using fw::MenuItem;
 using fw::Shared;
@@ -37,15 +36,13 @@ class StaffView : public ::testing::Test {
   // A note on a staff row, as note entry leaves it.
   NoteCV* AddNote(int32_t left, int32_t top, int32_t nline, int32_t sf = 0, int32_t sib = 0, int32_t ks = 0,
                   const char* ve = "9", const char* dr = "8") {
-    auto* m = w->New<MW_ICV>();
-    m->Constructor();
+    NoteCV* m = NewNote(*w);
     m->Left = left;
     m->Top = top;
     m->nline = nline;
     m->sf = sf;
     m->sib = sib;
     m->ks = ks;
-    m->noteNo = nline + sf + ks;
     m->ve = QString::fromLatin1(ve);
     m->dr = QString::fromLatin1(dr);
     m->Visible = true;
