@@ -5,6 +5,7 @@
 
 #include "app/MW.h"
 #include "framework/Clock.h"
+#include "framework/Guard.h"
 #include "framework/NotePlayer.h"
 #include "notes/NoteToken.h"
 #include "notes/StaffCoords.h"
@@ -66,13 +67,21 @@ NoteCV::Written NoteCV::Now() const {
   return {Left, Top, position, nline, sf, sib, ks, noteNo, ve, dr, note, Backdrop.get().get()};
 }
 
+MW_MW* NoteCV::ScoreWindowIfAny() const { return dynamic_cast<MW_MW*>(TrueWindow()); }
+
+MW_MW& NoteCV::ScoreWindow() const {
+  MW_MW* w = ScoreWindowIfAny();
+  if (!w) throw fw::NilObjectException("a note outside the main window");
+  return *w;
+}
+
 void NoteCV::MarkChangedSince(const Written& before) const {
-  if (Now() != before) MW().NoteChanged = true;
+  if (Now() != before) ScoreWindow().NoteChanged = true;
 }
 
 bool NoteCV::Event_KeyDown(const QString& key) {
   if (!key.isEmpty() && key.at(0).unicode() == 8) {
-    MW().NoteChanged = true;
+    ScoreWindow().NoteChanged = true;
     Close();
     return true;
   }
@@ -81,7 +90,7 @@ bool NoteCV::Event_KeyDown(const QString& key) {
 }
 
 bool NoteCV::Event_MouseDown(int x, int y) {
-  MW_MW& mw = MW();
+  MW_MW& mw = ScoreWindow();
   if (TicksSince(doubleCT) < 30u) {
     mw.preNote[0] = Left;
     mw.NoteChanged = true;
@@ -102,7 +111,7 @@ bool NoteCV::Event_MouseDown(int x, int y) {
 void NoteCV::Event_MouseDrag(int x, int y) {
   Left = Left + (x - mX);
   Top = Top + (y - mY);
-  MW_MW& mw = MW();
+  MW_MW& mw = ScoreWindow();
   if (TicksSince(doubleCT) > 30u && mw.preNote[0] == Left && mw.preNote[1] == Top) {
     // The tuning table has entries for 0 to 144 only; a note number from a
     // foreign score outside them sends nothing.
@@ -114,7 +123,7 @@ void NoteCV::Event_MouseDrag(int x, int y) {
 void NoteCV::EndHoverSound() {
   if (!hoverSounding_) return;
   hoverSounding_ = false;
-  if (auto* mw = dynamic_cast<MW_MW*>(TrueWindow())) mw->KeyPush(oldNoteNo, 0);
+  if (MW_MW* mw = ScoreWindowIfAny()) mw->KeyPush(oldNoteNo, 0);
 }
 
 void NoteCV::Event_Close() {

@@ -25,6 +25,9 @@
 // (the main window's NoteChanged): a deletion, and a drop or a menu choice
 // that leaves the note other than it was. A press and release that puts the
 // note back as it stood, or a menu item that changes nothing, marks nothing.
+// A note reaches its main window through the window that holds it
+// (ScoreWindow), never through the global accessor: a note belongs to the
+// score it is on.
 // The sound under the pointer is the main window's (ICV_MouseEnter and
 // ICV_MouseExit, NoteHover.cpp); a note that is deleted while it sounds
 // there ends its sound as it closes, and so does a note whose menu closes.
@@ -106,6 +109,11 @@ class NoteCV : public fw::Canvas {
     bool operator==(const Written&) const = default;
   };
   Written Now() const;
+  // The main window whose score holds the note. A note outside one (the
+  // program makes none) raises NilObjectException.
+  MW_MW& ScoreWindow() const;
+  // The same, or nil: for the close of a note whose window is going.
+  MW_MW* ScoreWindowIfAny() const;
   // noteNo and note from the fields, once the note has opened.
   void DerivePitch();
   // Marks the score changed when the note differs from before.

@@ -9,7 +9,7 @@
 #include "notes/StaffCoords.h"
 
 void NoteCV::Event_MouseUp(int, int) {
-  MW_MW& mw = MW();
+  MW_MW& mw = ScoreWindow();
   const int32_t oldNumber = noteNo;
 
   // The old pitch ends on the score voice (and the piano key comes up).

@@ -49,7 +49,7 @@ bool MenuUsesUGlyphs(int32_t top) { return top <= 75 || (top >= 118 && top <= 15
 
 bool NoteCV::Event_ConstructContextualMenu(const fw::Shared<fw::MenuItem>& base, int, int) {
   EndHoverSound();
-  MW().selectNNum = Index;
+  ScoreWindow().selectNNum = Index;
   const QString velocity = ve;
   const QString duration = dr;
   const int32_t sign = sib;

@@ -341,6 +341,30 @@ TEST_F(NoteWidget, BackspaceDeletesOtherKeysOnlySetTheOpenHand) {
   EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
 }
 
+TEST_F(NoteWidget, ANoteEditsTheScoreOfItsOwnWindow) {
+  // A second main window beside the one the global accessor returns: its
+  // note's deletion and press are edits of its own score only.
+  ASSERT_EQ(&MW(), w.get());
+  MW_MW other;
+  other.Build();
+  NoteCV* n = NewNote(other);
+  n->nline = 69;
+  n->Left = 304;
+  n->Top = 129;
+  w->NoteChanged = false;
+  other.NoteChanged = false;
+  EXPECT_TRUE(n->Event_MouseDown(7, 17));
+  EXPECT_EQ(other.selectNNum, 1);
+  EXPECT_EQ(other.preNote[0], 304);
+  EXPECT_EQ(w->selectNNum, 0);
+  EXPECT_TRUE(n->Event_KeyDown(QString(QChar(8))));
+  EXPECT_TRUE(other.NoteChanged);
+  EXPECT_FALSE(w->NoteChanged);
+  EXPECT_FALSE(other.ICV(1));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+}
+
 TEST_F(NoteWidget, SecondPressWithinTwentyNineTicksDeletes) {
   struct Case {
     int gap;
