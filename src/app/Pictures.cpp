@@ -1,5 +1,7 @@
 #include "app/Pictures.h"
 
+#include <map>
+
 namespace {
 
 // Steps of every getter: a loaded picture is returned as it is; otherwise
@@ -31,4 +33,19 @@ const std::vector<PictureEntry>& PictureCatalogue() {
 #undef PICTURE
   };
   return catalogue;
+}
+
+const PictureEntry* FindPictureEntry(const QString& file) {
+  static const std::map<QString, const PictureEntry*> byFile = [] {
+    std::map<QString, const PictureEntry*> m;
+    for (const PictureEntry& e : PictureCatalogue()) m.emplace(QString::fromLatin1(e.file), &e);
+    return m;
+  }();
+  const auto it = byFile.find(file);
+  return it == byFile.end() ? nullptr : it->second;
+}
+
+fw::PictureRef PictureByFile(const QString& file) {
+  const PictureEntry* e = FindPictureEntry(file);
+  return e ? e->getter() : fw::PictureRef();
 }

@@ -6,6 +6,7 @@
 // after they are loaded.
 #pragma once
 
+#include <QString>
 #include <vector>
 
 #include "framework/Picture.h"
@@ -23,3 +24,9 @@ struct PictureEntry {
   fw::PictureRef (*getter)();
 };
 const std::vector<PictureEntry>& PictureCatalogue();
+// The entry of a file name, exact in case; nil for a name the catalogue
+// lacks.
+const PictureEntry* FindPictureEntry(const QString& file);
+// The picture of a file name: nil for a name the catalogue lacks, and
+// while its file does not open.
+fw::PictureRef PictureByFile(const QString& file);

@@ -76,12 +76,6 @@ bool IsSetClass(fw::Control* c, const std::string& set) {
   return it != classes.end() && it->second(c);
 }
 
-fw::PictureRef PictureByFile(const char* file) {
-  for (const auto& e : PictureCatalogue())
-    if (QLatin1String(e.file) == QLatin1String(file)) return e.getter();
-  return fw::PictureRef();
-}
-
 // The names of the handlers bound to a control, "Event=Handler" in the
 // order of the fixture's list.
 QString BoundHandlers(fw::Control* c, const QString& expected) {

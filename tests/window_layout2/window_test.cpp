@@ -59,12 +59,6 @@ QString ExpectedText(const Row& r) {
   return t;
 }
 
-fw::PictureRef PictureByFile(const QString& file) {
-  for (const auto& e : PictureCatalogue())
-    if (file == QLatin1String(e.file)) return e.getter();
-  return fw::PictureRef();
-}
-
 // Whether a control is an instance of its set's member class.
 bool OfMemberClass(fw::Control* c, const QString& set) {
   static const std::map<QString, std::function<bool(fw::Control*)>> classes = {

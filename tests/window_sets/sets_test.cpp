@@ -32,12 +32,6 @@ class BuiltWindow : public ::testing::Test {
   std::unique_ptr<MW_MW> w;
 };
 
-fw::PictureRef PictureByFile(const QString& file) {
-  for (const auto& e : PictureCatalogue())
-    if (file == QLatin1String(e.file)) return e.getter();
-  return fw::PictureRef();
-}
-
 // The picture that a set's template carries: a canvas's backdrop or a bevel
 // button's icon.
 fw::PictureRef PictureOf(fw::Control* c) {
