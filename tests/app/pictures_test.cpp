@@ -66,11 +66,10 @@ TEST(PictureCatalogue, HasTheFilesOfEveryFamilyUniqueAndMarked) {
 }
 
 TEST(PictureCatalogue, FindsAPictureByItsExactFileName) {
-  for (const PictureEntry& e : PictureCatalogue()) {
-    EXPECT_EQ(FindPictureEntry(QLatin1String(e.file)), &e) << e.file;
-    EXPECT_EQ(PictureByFile(QLatin1String(e.file)).get(), e.getter().get()) << e.file;
-  }
+  for (const PictureEntry& e : PictureCatalogue()) EXPECT_EQ(FindPictureEntry(QLatin1String(e.file)), &e) << e.file;
+  // (PT37 and Keys6 stay unopened for the test of a missing file.)
   EXPECT_EQ(PictureByFile(QStringLiteral("Key6.png")).get(), PictureKey6().get());
+  EXPECT_EQ(PictureByFile(QStringLiteral("PT36.png")).get(), PicturePT36().get());
   for (const char* odd : {"key6.png", "Keys7.png", "Key6", "", "PT41.png"}) {
     EXPECT_EQ(FindPictureEntry(QLatin1String(odd)), nullptr) << odd;
     EXPECT_TRUE(PictureByFile(QLatin1String(odd)).IsNil()) << odd;
