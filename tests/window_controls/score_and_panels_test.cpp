@@ -43,7 +43,7 @@ struct Row {
 };
 
 const Row kRows[] = {
-#include "fixture.inc"
+#include "score_and_panels_controls.inc"
 };
 
 QString U(const char* s) { return QString::fromUtf8(s); }

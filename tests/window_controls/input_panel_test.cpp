@@ -12,15 +12,15 @@
 #include "app/MW.h"
 #include "app/Menus.h"
 #include "app/Pictures.h"
-#include "layout1_fixture.h"
+#include "input_panel_controls.h"
 #include "test_support.h"
 #include "window/ControlSets.h"
 #include "window/Design.h"
 
 namespace {
 
-using layout1::Expected;
-using layout1::kExpected;
+using inputpanel::Expected;
+using inputpanel::kExpected;
 
 constexpr int kControls = int(sizeof(kExpected) / sizeof(kExpected[0]));
 
@@ -215,10 +215,10 @@ TEST_F(CreatedWindowTest, EachControlMatchesItsDesignInCreationOrder) {
 
 TEST_F(CreatedWindowTest, RecordsHaveTheEntriesOfTheirKindInWidthsOfTheDeclaredTypes) {
   const std::map<std::string, int> perKind = {
-      {"Label", layout1::kLabelEntries},         {"Canvas", layout1::kCanvasEntries},
-      {"GroupBox", layout1::kGroupBoxEntries},   {"RadioButton", layout1::kRadioButtonEntries},
-      {"BevelButton", layout1::kBevelButtonEntries}, {"PagePanel", layout1::kPagePanelEntries},
-      {"TextField", layout1::kTextFieldEntries}};
+      {"Label", inputpanel::kLabelEntries},         {"Canvas", inputpanel::kCanvasEntries},
+      {"GroupBox", inputpanel::kGroupBoxEntries},   {"RadioButton", inputpanel::kRadioButtonEntries},
+      {"BevelButton", inputpanel::kBevelButtonEntries}, {"PagePanel", inputpanel::kPagePanelEntries},
+      {"TextField", inputpanel::kTextFieldEntries}};
   const std::span<const ControlDesign* const> table = std::span(AllDesigns()).first(120);
   ASSERT_EQ(table.size(), 120u);
   std::map<std::string, int> kinds;
