@@ -11,10 +11,11 @@
 namespace notes {
 namespace {
 
-// BEGIN GENERATED tables (written by the table script; do not edit by hand)
+// The row table (the natural note of each staff row, top to bottom) and
+// the bar-line zones (a Left and where it moves to); their tests check
+// their counts and entries.
 const char kWhiteKeyRows[] = "108,107,105,103,101,100,98,96,95,93,91,89,88,86,84,83,81,79,77,76,74,72,71,69,67,65,64,62,60,59,57,55,53,52,50,48,47,45,43,41,40,38,36,35,33,31,29,28,26,24,23,21";
 const int32_t kBarLineZone[10][2] = {{248, 240}, {256, 264}, {392, 384}, {400, 408}, {536, 528}, {544, 552}, {680, 672}, {688, 696}, {824, 816}, {832, 840}};
-// END GENERATED
 
 using Getter = fw::PictureRef (*)();
 
