@@ -25,6 +25,7 @@
 #include "framework/NotePlayer.h"
 #include "notes/NoteCV.h"
 #include "notes/NoteToken.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace notetest {
@@ -90,30 +91,17 @@ inline fw::Shared<fw::MenuItem> FindItem(const fw::Shared<fw::MenuItem>& base, c
   return found;
 }
 
-class NoteWidget : public ::testing::Test {
+class NoteWidget : public testsupport::MainWindowTest {
  protected:
+  void StartClock() override { SetTick(100000); }
   void SetUp() override {
-    fw::SetClock(&clock);
-    SetTick(100000);
-    w = std::make_unique<MW_MW>();
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
+    OpenWindow();
     mouse = std::make_unique<Mouse>(w.get());
-    fw::DefaultRecordingSink().Clear();
-    reportsBefore = fw::ReportedExceptionCount();
   }
   void TearDown() override {
-    fw::SetPopupMenuResponder(nullptr);
     mouse.reset();
-    w.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fw::SetClock(nullptr);
+    CloseWindow();
   }
-
-  // The clock at exactly the start of tick t.
-  void SetTick(int64_t t) { clock.Set((t * 1000000 + 59) / 60); }
-  int64_t Tick() { return fw::Ticks(); }
 
   // A note made as the placement code makes one: from the template, with its
   // fields, glyph and place, then shown.
@@ -142,16 +130,8 @@ class NoteWidget : public ::testing::Test {
   int ScoreChannel() { return w->NP(1)->Channel(); }
   int PerformanceChannel() { return w->NP(0)->Channel(); }
   const fw::RecordingNoteSink& Sink() { return fw::DefaultRecordingSink(); }
-  int NoteCount() {
-    int n = 0;
-    while (w->ICV(n + 1)) ++n;
-    return n;
-  }
 
-  fw::ManualClock clock;
-  std::unique_ptr<MW_MW> w;
   std::unique_ptr<Mouse> mouse;
-  int reportsBefore = 0;
 };
 
 class NoteMenuTest : public NoteWidget {

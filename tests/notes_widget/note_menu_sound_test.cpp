@@ -69,7 +69,7 @@ TEST_F(NoteMenuSound, ClosingTheMenuEndsThePitchWhateverItChanged) {
     n->Close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteMenuSound, AClickQuicklyFollowedByAContextualClickLeavesNothingSounding) {
@@ -93,7 +93,7 @@ TEST_F(NoteMenuSound, AClickQuicklyFollowedByAContextualClickLeavesNothingSoundi
     if (watch) watch->Close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 // After the menu the note sounds its new pitch under the pointer again, and

@@ -123,7 +123,7 @@ TEST_F(NoteWidget, MissingPicturesDrawNothingAndNeverCrash) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) anything |= shown.pixelColor(x, y).alpha() != 0;
   EXPECT_FALSE(anything);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 // ------------------------------------------------------------- drag and drop
@@ -160,7 +160,7 @@ TEST_F(NoteWidget, DragMovesFreelyAndDropSnapsToTheRowPitchUnderTheKey) {
   EXPECT_EQ(CountPlays(Sink(), ScoreChannel(), 69, false), 1);
   EXPECT_EQ(CountPlays(Sink(), PerformanceChannel(), 69, false), 1);
   for (const auto& e : Sink().Notes()) EXPECT_EQ(e.velocity, 0);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, DropAppliesTheGridTablesAndGlyphBands) {
@@ -241,7 +241,7 @@ TEST_F(NoteWidget, DroppedNoteMovesDownPastOtherNotesButNotPastTheLowestRow) {
   ClickNote(low);
   EXPECT_EQ(low->Top.get(), 213);
   EXPECT_EQ(low->noteNo.get(), 21);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, DroppedRestTakesARestHeightAndKeepsEverythingElse) {
@@ -306,7 +306,7 @@ TEST_F(NoteWidget, DragAtThePressedPlaceEndsTheTunedNoteAfterThirtyTicks) {
     mouse->Release(at);
     f->Close();
   }
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 // ------------------------------------------------------------- deletion
@@ -338,7 +338,7 @@ TEST_F(NoteWidget, BackspaceDeletesOtherKeysOnlySetTheOpenHand) {
   EXPECT_TRUE(w->NoteChanged) << "a deletion is a change of the score";
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watch.isNull());
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, ANoteEditsTheScoreOfItsOwnWindow) {
@@ -362,7 +362,7 @@ TEST_F(NoteWidget, ANoteEditsTheScoreOfItsOwnWindow) {
   EXPECT_FALSE(w->NoteChanged);
   EXPECT_FALSE(other.ICV(1));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, SecondPressWithinTwentyNineTicksDeletes) {
@@ -409,7 +409,7 @@ TEST_F(NoteWidget, SecondPressWithinTwentyNineTicksDeletes) {
     EXPECT_TRUE(watch.isNull());
     SetTick(Tick() + 1000);
   }
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, PressTimingHoldsWhenTheTickCounterPassesThirtyTwoBits) {
@@ -469,7 +469,7 @@ TEST_F(NoteMenuTest, MenuHasThreeSubmenusWithTheCurrentValuesChecked) {
   EXPECT_TRUE(Checked(0).empty());
   EXPECT_TRUE(Checked(2).empty());
   EXPECT_TRUE(Checked(4).empty());
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteMenuTest, VelocityDurationAndAccidentalItemsEditTheNote) {
@@ -512,7 +512,7 @@ TEST_F(NoteMenuTest, VelocityDurationAndAccidentalItemsEditTheNote) {
   EXPECT_EQ(n->sf.get(), 0);
   EXPECT_EQ(n->Top.get(), 129);
   EXPECT_EQ(w->preNote[0], 321);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteMenuTest, NotesAndRestsTurnIntoEachOther) {
@@ -560,7 +560,7 @@ TEST_F(NoteMenuTest, NotesAndRestsTurnIntoEachOther) {
   EXPECT_EQ(r->ve.get(), QStringLiteral("7"));
   EXPECT_EQ(r->Backdrop.get().get(), PicturerB().get());
   EXPECT_EQ(r->Top.get(), 136);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 // ------------------------------------------------------------- sound under the pointer
@@ -671,7 +671,7 @@ TEST_F(NoteWidget, NoteDeletedUnderThePointerStopsSounding) {
   k->Close();
   EXPECT_FALSE(Sounding(Sink(), ScoreChannel(), 69));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, EventsAfterANoteClosedItselfAreHarmless) {
@@ -694,7 +694,7 @@ TEST_F(NoteWidget, EventsAfterANoteClosedItselfAreHarmless) {
   SetTick(t + 400);
   mouse->Click(at);
   EXPECT_FALSE(w->ICV(1));
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 }  // namespace

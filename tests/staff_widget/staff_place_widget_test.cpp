@@ -15,15 +15,14 @@
 #include "app/Pictures.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-class StaffPlaceWindow : public ::testing::Test {
+class StaffPlaceWindow : public testsupport::MainWindowTest {
  protected:
-  void SetUp() override {
-    fw::SetClock(&clock);
-    clock.AdvanceTicks(6000);
+  void BeforeBuild(MW_MW&) override {
     fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
       asked.push_back(d.Message);
       explanation = d.Explanation;
@@ -32,23 +31,15 @@ class StaffPlaceWindow : public ::testing::Test {
       icon = d.Icon;
       return answer;
     });
-    w = std::make_unique<MW_MW>();
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
+  }
+  void SetUp() override {
+    OpenWindow();
     // The palette's starting choice: a quarter note, dynamics m, 32 px.
     w->preNBB = 4;
     w->preVBB = 4;
     w->noteSpace = 32;
     w->keyN = 0;
     w->NoteChanged = false;
-    asked.clear();
-  }
-  void TearDown() override {
-    w.reset();
-    fw::Keyboard::ReleaseAll();
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetClock(nullptr);
   }
 
   // A press and release at a point of the score canvas, through the window
@@ -79,16 +70,6 @@ class StaffPlaceWindow : public ::testing::Test {
     QCoreApplication::sendEvent(canvas, &release);
   }
 
-  int32_t NoteCount() {
-    int32_t n = 0;
-    while (w->ICV(n + 1)) ++n;
-    return n;
-  }
-
-  fw::ManualClock clock;
-  std::unique_ptr<MW_MW> w;
-  int answer = 2;
-  std::vector<QString> asked;
   QString explanation, actionCaption;
   bool cancelShown = false;
   int icon = -2;

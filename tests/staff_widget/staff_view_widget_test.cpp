@@ -14,6 +14,7 @@
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
 #include "staff/ScalesTable.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 using fw::MenuItem;
@@ -21,16 +22,11 @@ using fw::Shared;
 
 namespace {
 
-class StaffView : public ::testing::Test {
+class StaffView : public testsupport::BuiltWindowTest {
  protected:
   void SetUp() override {
-    w = std::make_unique<MW_MW>();
-    w->Build();
+    OpenWindow();
     w->NoteChanged = false;
-  }
-  void TearDown() override {
-    fw::SetPopupMenuResponder(nullptr);
-    w.reset();
   }
 
   // A note on a staff row, as note entry leaves it.
@@ -76,8 +72,6 @@ class StaffView : public ::testing::Test {
     w->MCV()->Event_Paint(g);
     return img;
   }
-
-  std::unique_ptr<MW_MW> w;
 };
 
 QImage SheetPiece(const fw::PictureRef& sheet, int x) {

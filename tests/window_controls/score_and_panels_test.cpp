@@ -15,6 +15,7 @@
 #include "app/Pictures.h"
 #include "framework/Text.h"
 #include "notes/NoteCV.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 #include "window/ControlSets.h"
 #include "window/Design.h"
@@ -248,16 +249,8 @@ class Window : public ::testing::Test {
     w.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  // The window as its creation steps leave it, before any open event.
-  void Create() {
-    w = std::make_unique<MW_MW>();
-    w->Layout();
-    w->CreateControls();
-  }
-  void BuildWindow() {
-    w = std::make_unique<MW_MW>();
-    w->Build();
-  }
+  void Create() { w = testsupport::CreatedMainWindow(); }
+  void BuildWindow() { w = testsupport::BuiltMainWindow(); }
   std::unique_ptr<MW_MW> w;
 };
 

@@ -13,24 +13,14 @@
 #include "app/Pictures.h"
 #include "notes/NoteCV.h"
 #include "set_table.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 #include "window/ControlSets.h"
 #include "window/Design.h"
 
 namespace {
 
-class BuiltWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    w = std::make_unique<MW_MW>();
-    w->Build();
-  }
-  void TearDown() override {
-    w.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  std::unique_ptr<MW_MW> w;
-};
+using BuiltWindow = testsupport::BuiltWindowTest;
 
 // The picture that a set's template carries: a canvas's backdrop or a bevel
 // button's icon.
