@@ -5,8 +5,10 @@
 // rest: a missing or unreadable file, a text that is not a JSON object, a
 // missing member or one of another type changes nothing of what it stands
 // for. Values outside what the program writes (a layout other than 0 and 1,
-// a slider step outside the slider, a row that the instrument buttons do
-// not have, a body style outside 0..10) are not applied either. A window
+// a slider step outside the slider, a family row that the family button
+// does not have, a body style outside 0..10) are not applied either; a
+// family applied with an instrument row that it lacks gives its first
+// instrument. A window
 // position that meets no screen of the display puts the window in the
 // middle of the primary screen. Problems are one line on stderr each.
 //
