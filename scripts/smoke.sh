@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Smoke check of the real program: starts chordwell on a virtual X display
-# (Xvfb) with a temporary HOME, waits for its window, takes a screenshot and
-# fails when the window is missing, smaller than 1580 x 670, or blank.
+# (Xvfb) with a temporary HOME, waits for its window and for its start-up
+# step (1.5 s after it opens), takes a screenshot and fails when the window
+# is missing, smaller than 1580 x 670, or blank.
 # The screenshot is kept as smoke.png beside the program (build/smoke.png).
 #
 #   bash scripts/smoke.sh build/chordwell
@@ -125,6 +126,11 @@ if (( w < min_w || h < min_h )); then
   fail "the largest window is ${w}x${h}, expected at least ${min_w}x${min_h}"
 fi
 echo "smoke: window ${w}x${h} at +${x}+${y}"
+
+# The start-up timer runs 1.5 s after the window opens: it fills the title
+# placeholders and shows the palette, the chord page and the score list.
+# The screenshot is taken after it, as a user sees the window.
+sleep 2.5
 
 # Screenshot; the window may need a moment to paint, so retry until the
 # window's area shows an image or the time is up.

@@ -21,8 +21,9 @@ std::array<int32_t, 5> KeyTableFor(int32_t keyboardFlag) {
 }
 
 bool IsBodyDoubleClick(int32_t nowTicks, int32_t lastTicks) {
-  const int32_t elapsed = int32_t(uint32_t(nowTicks) - uint32_t(lastTicks));
-  return elapsed < kBodyDoubleClickTicks;
+  // Unsigned, as the notes take it: a difference of 2^31 ticks or more (the
+  // first press after some 414 days of uptime) is long ago, never recent.
+  return uint32_t(nowTicks) - uint32_t(lastTicks) < uint32_t(kBodyDoubleClickTicks);
 }
 
 bool KeepOpenAfterClosePrompt(int button, bool stillUnsavedAfterSave) {

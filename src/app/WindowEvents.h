@@ -12,7 +12,9 @@ std::array<int32_t, 5> KeyTableFor(int32_t keyboardFlag);
 
 // Two presses on the window body count as a double-click when the second
 // comes less than 25 ticks after the first. Tick counts are 32-bit and the
-// difference is taken modulo 2^32, so a count that wrapped still works.
+// difference is taken modulo 2^32 as an unsigned number, so a count that
+// wrapped still works and a press 2^31 ticks or more after the last (or
+// after start, when the last is 0) is no double-click.
 constexpr int32_t kBodyDoubleClickTicks = 25;
 bool IsBodyDoubleClick(int32_t nowTicks, int32_t lastTicks);
 

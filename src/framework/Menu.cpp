@@ -558,7 +558,10 @@ bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
   if (mods == Qt::NoModifier && !(ke->key() >= Qt::Key_F1 && ke->key() <= Qt::Key_F35)) return false;
   // A key that the window plays by itself is no command.
   if (auto* win = dynamic_cast<Window*>(bar_->window()); win && win->KeepsKey(*ke)) return false;
-  // A key that the focused widget wants for itself stays with it.
+  // A key that the focused widget wants for itself stays with it (a text
+  // field copies and pastes its own text). The select-all key alone also
+  // reaches the menu: the field selects its own text and a Select All
+  // command bound to the key runs as well, on whatever the program names.
   QWidget* focus = QApplication::focusWidget();
   QWidget* asked = (focus && focus->window() == w->window()) ? focus : w;
   if (asked != w->window()) {
@@ -566,7 +569,11 @@ bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
                    ushort(ke->count()));
     over.ignore();
     QCoreApplication::sendEvent(asked, &over);
-    if (over.isAccepted()) return false;
+    if (over.isAccepted()) {
+      if (ke->matches(QKeySequence::SelectAll))
+        Dispatch(QStringLiteral("MenuBar.Shortcut"), [&] { return HandleShortcut(ke); }, false);
+      return false;
+    }
   }
   return Dispatch(QStringLiteral("MenuBar.Shortcut"), [&] { return HandleShortcut(ke); }, false);
 }

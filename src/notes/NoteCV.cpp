@@ -50,8 +50,17 @@ void NoteCV::Event_Paint(fw::Graphics& g) {
   note = NoteStr(noteNo) + ve.get() + dr.get();
 }
 
+NoteCV::Written NoteCV::Now() const {
+  return {Left, Top, position, nline, sf, sib, ks, noteNo, ve, dr, note, Backdrop.get().get()};
+}
+
+void NoteCV::MarkChangedSince(const Written& before) const {
+  if (Now() != before) MW().NoteChanged = true;
+}
+
 bool NoteCV::Event_KeyDown(const QString& key) {
   if (!key.isEmpty() && key.at(0).unicode() == 8) {
+    MW().NoteChanged = true;
     Close();
     return true;
   }
@@ -63,10 +72,12 @@ bool NoteCV::Event_MouseDown(int x, int y) {
   MW_MW& mw = MW();
   if (TicksSince(doubleCT) < 30u) {
     mw.preNote[0] = Left;
+    mw.NoteChanged = true;
     Close();
     return false;
   }
   if (fw::IsContextualClick()) return false;
+  pressed_ = Now();
   mw.selectNNum = Index;
   doubleCT = TickCount();
   mX = x;
@@ -88,11 +99,14 @@ void NoteCV::Event_MouseDrag(int x, int y) {
   }
 }
 
+void NoteCV::EndHoverSound() {
+  if (!hoverSounding_) return;
+  hoverSounding_ = false;
+  if (auto* mw = dynamic_cast<MW_MW*>(TrueWindow())) mw->KeyPush(oldNoteNo, 0);
+}
+
 void NoteCV::Event_Close() {
-  if (hoverSounding_) {
-    hoverSounding_ = false;
-    if (auto* mw = dynamic_cast<MW_MW*>(TrueWindow())) mw->KeyPush(oldNoteNo, 0);
-  }
+  EndHoverSound();
   fw::Canvas::Event_Close();
 }
 

@@ -16,9 +16,13 @@
 //    (NoteDrop.cpp).
 //  - A contextual click opens the menu of velocities, durations and
 //    accidentals (NoteMenu.cpp).
+// Every change that the note's own editing makes marks the score changed
+// (the main window's NoteChanged): a deletion, and a drop or a menu choice
+// that leaves the note other than it was. A press and release that puts the
+// note back as it stood, or a menu item that changes nothing, marks nothing.
 // The sound under the pointer is the main window's (ICV_MouseEnter and
 // ICV_MouseExit, NoteHover.cpp); a note that is deleted while it sounds
-// there ends its sound as it closes.
+// there ends its sound as it closes, and so does a note whose menu closes.
 #pragma once
 
 #include <QString>
@@ -74,9 +78,27 @@ class NoteCV : public fw::Canvas {
   // under the pointer (oldNoteNo is the number sounding).
   void SetHoverSounding(bool on) { hoverSounding_ = on; }
   bool HoverSounding() const { return hoverSounding_; }
+  // Ends the pitch that the pointer sounded, if it still sounds, and shows
+  // its piano key released.
+  void EndHoverSound();
 
  private:
+  // What the score keeps of the note: its place, glyph, pitch fields and
+  // codes.
+  struct Written {
+    int32_t left, top;
+    bool position;
+    int32_t nline, sf, sib, ks, noteNo;
+    QString ve, dr, note;
+    const void* glyph;
+    bool operator==(const Written&) const = default;
+  };
+  Written Now() const;
+  // Marks the score changed when the note differs from before.
+  void MarkChangedSince(const Written& before) const;
+
   bool hoverSounding_ = false;
+  Written pressed_{};
 };
 
 // What Paint draws over the glyph: the accidental sign (nil draws nothing)

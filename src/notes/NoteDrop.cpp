@@ -21,6 +21,7 @@ void NoteCV::Event_MouseUp(int, int) {
   if (notes::IsRestCode(ve)) {
     // Rests keep their fields, token and glyph and may share a place.
     Top = notes::RestHeight(top);
+    MarkChangedSince(pressed_);
     return;
   }
 
@@ -54,4 +55,5 @@ void NoteCV::Event_MouseUp(int, int) {
 
   mw.preNote[0] = Left + 32;
   mw.preNote[1] = Top;
+  MarkChangedSince(pressed_);
 }

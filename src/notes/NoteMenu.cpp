@@ -1,6 +1,11 @@
 // The note's context menu: velocity, duration (with the note/rest toggle)
 // and accidental, built afresh on every contextual click; the chosen item is
 // recognised by its text.
+//
+// The menu leaves nothing sounding: the pitch that the pointer sounded ends
+// when the menu opens (the pointer is on the menu now, whatever the window
+// system reports of it) and again after a choice, before which the pitch may
+// have changed. A choice that changes the note marks the score changed.
 #include "app/MW.h"
 #include "framework/Menu.h"
 #include "framework/Text.h"
@@ -43,6 +48,7 @@ bool MenuUsesUGlyphs(int32_t top) { return top <= 75 || (top >= 118 && top <= 15
 }  // namespace
 
 bool NoteCV::Event_ConstructContextualMenu(const fw::Shared<fw::MenuItem>& base, int, int) {
+  EndHoverSound();
   MW().selectNNum = Index;
   const QString velocity = ve;
   const QString duration = dr;
@@ -91,6 +97,7 @@ void MakeNote(NoteCV& n) {
 
 bool NoteCV::Event_ContextualMenuAction(const fw::Shared<fw::MenuItem>& hit) {
   const QString text = hit ? hit->Text.get() : QString();
+  const Written before = Now();
 
   const int v = MatchCaption(kVelocityCaptions, text);
   if (v == 0) MakeRest(*this);
@@ -128,5 +135,8 @@ bool NoteCV::Event_ContextualMenuAction(const fw::Shared<fw::MenuItem>& hit) {
   }
 
   Refresh();
+  // The repaint has derived the pitch and the token from the new fields.
+  MarkChangedSince(before);
+  EndHoverSound();
   return false;
 }

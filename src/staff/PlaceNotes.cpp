@@ -114,6 +114,10 @@ void MW_MW::InScore(int32_t note, int32_t accidental) {
   m->Top = NotePosition(note);
   const bool rest = staff::PaletteIsRest(preNBB);
   m->Left = staff::PlacedLeft(m->Left);
+  // The row is that of the spelling: an accidental against the key's own
+  // is written on the neighbouring row.
+  const staff::Spelling spelling = staff::WithKeySignature(note, accidental, ((note % 12) + 12) % 12, keyN);
+  if (!rest) m->Top = NotePosition(spelling.nline);
   if (rest) {
     m->Top = notes::RestHeight(m->Top);
     m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
@@ -125,7 +129,7 @@ void MW_MW::InScore(int32_t note, int32_t accidental) {
     m->Top = staff::ShiftedTop(m->Left, m->Top, false, OtherPlaces(*this, m));
     m->dr = staff::PaletteDurationCode(preNBB);
     SetNoteGlyph(*this, *m, notes::GlyphBands::Entry);
-    SetSpelling(*m, staff::WithKeySignature(note, accidental, ((note % 12) + 12) % 12, keyN));
+    SetSpelling(*m, spelling);
     m->ve = staff::PaletteVelocityCode(preVBB);
     TokenAndShow(*m);
   }
@@ -169,6 +173,7 @@ void MW_MW::InScore2(int32_t x, int32_t note, const QString& ve, const QString& 
     m->nline = s.nline;
     m->sf = s.sf;
     m->ks = s.ks;
+    m->sib = s.sib;
     m->Top = NotePosition(s.nline);
     SetNoteGlyph(*this, *m, notes::GlyphBands::Entry);
     TokenAndShow(*m);

@@ -15,6 +15,7 @@ bool IsBlackKey(int32_t pitchClass) {
 }
 
 int32_t PitchClass(int32_t note) { return ((note % 12) + 12) % 12; }
+bool IsWhiteKey(int32_t note) { return !IsBlackKey(PitchClass(note)); }
 
 }  // namespace
 
@@ -36,6 +37,20 @@ QString PaletteDurationCode(int32_t preNBB) {
   return notes::CodeDigit(PaletteIsRest(preNBB) ? preNBB - 16 : preNBB);
 }
 
+Spelling OnNeighbouringRow(int32_t pitch, int32_t direction, int32_t keyN) {
+  Spelling s;
+  // The white key itself (E sharp is F, C flat is B), or the one beyond the
+  // black key in the direction of the accidental.
+  s.nline = IsWhiteKey(pitch) ? pitch : pitch + direction;
+  s.ks = notes::KeySignatureOffset(keyN, s.nline);
+  s.sf = pitch - s.nline - s.ks;
+  if (s.sf == 0) s.sib = 0;
+  else if (s.sf == -s.ks) s.sib = 3;
+  else s.sib = s.sf > 0 ? 1 : 2;
+  s.noteNo = s.nline + s.sf + s.ks;
+  return s;
+}
+
 Spelling WithKeySignature(int32_t nline, int32_t accidental, int32_t t, int32_t keyN) {
   Spelling s;
   s.nline = nline;
@@ -51,7 +66,7 @@ Spelling WithKeySignature(int32_t nline, int32_t accidental, int32_t t, int32_t 
       s.sib = 0;  // the key gives the sharp
       s.sf = 0;
     } else if (accidental == 2) {
-      s.sf = -2;  // a flat sign on a sharpened row lowers the natural note
+      return OnNeighbouringRow(nline - 1, -1, keyN);
     }
   } else if (key == -1) {
     s.ks = -1;
@@ -62,7 +77,7 @@ Spelling WithKeySignature(int32_t nline, int32_t accidental, int32_t t, int32_t 
       s.sib = 0;
       s.sf = 0;
     } else if (accidental == 1) {
-      s.sf = 2;  // a sharp sign on a flattened row raises the natural note
+      return OnNeighbouringRow(nline + 1, 1, keyN);
     }
   }
   s.noteNo = s.nline + s.sf + s.ks;
@@ -103,13 +118,16 @@ Spelling SpellByDirection(int32_t note, int32_t keySF, int32_t keyN) {
   }
   s.nline = note - keySF;
   s.sf = keySF;
-  // The key signature stands in for the accidental only where it moves the
-  // row the same way; otherwise the note keeps its own offset, so that its
-  // fields still give the note passed in.
   const int32_t key = notes::KeySignatureOffset(keyN, s.nline);
-  if (key != 0 && key == s.sf) {
+  if (key == s.sf) {
+    // The key signature gives the accidental.
     s.sf = 0;
     s.ks = key;
+  } else if (key != 0) {
+    // The key moves this row the other way: the note goes to the
+    // neighbouring row, where the key spells it. No sign is drawn.
+    s = OnNeighbouringRow(note, keySF, keyN);
+    s.sib = 0;
   }
   return s;
 }

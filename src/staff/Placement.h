@@ -66,8 +66,17 @@ struct Spelling {
 // A natural note with a written accidental (0 none, 1 sharp, 2 flat) under
 // the key signature; the key signature is tested on pitch class t. A sharp
 // that the key gives loses its sign, a row that the key covers gets the
-// natural sign when no accidental is asked for.
+// natural sign when no accidental is asked for. An accidental against the
+// key's own on that row (a flat on a row the key sharpens, a sharp on a row
+// it flattens) is written on the neighbouring row that the key spells the
+// pitch on: G flat in A major is the key's F sharp on the F row, with no
+// sign. sf thus stays within -1..+1, the range of the note token and of
+// every other reader of the note.
 Spelling WithKeySignature(int32_t nline, int32_t accidental, int32_t t, int32_t keyN);
+// The pitch written on the row of its white key, or of the white key
+// beyond it in the direction (+1 up, -1 down) when it is a black key, with
+// the sign that row needs under the key signature.
+Spelling OnNeighbouringRow(int32_t pitch, int32_t direction, int32_t keyN);
 // The pitch fields of a note clicked on row top: no accidental, the key
 // signature of the row.
 Spelling OfClickedRow(int32_t top, int32_t keyN);
@@ -79,8 +88,9 @@ Spelling OfClickedRow(int32_t top, int32_t keyN);
 Spelling SpellPositioned(int32_t note, int32_t keyN);
 // InScore2's spelling: a black key is spelled in the direction keySF (+1
 // from the white key below, -1 from the white key above); a key signature
-// that covers that white key gives the offset instead of a sign. No sign is
-// drawn; noteNo is the note passed in.
+// that moves that row the same way gives the offset instead of a sign, one
+// that moves it the other way sends the note to the neighbouring row where
+// the key spells it. No sign is drawn; noteNo is the note passed in.
 Spelling SpellByDirection(int32_t note, int32_t keySF, int32_t keyN);
 
 // --- Places -------------------------------------------------------------------

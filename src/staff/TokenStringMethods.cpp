@@ -9,14 +9,14 @@
 #include "window/ControlSets.h"
 
 void MW_MW::ChangeTavro(const QString& text) {
-  const int32_t count = staff::TokenCount(text);
+  const std::vector<QString> tokens = staff::TokensOf(text);
   ClearNotes();
   ChangeKeyC();
   NoteCV* last = nullptr;
-  for (int32_t i = 1; i <= count; ++i) {
+  for (int32_t i = 1; i <= int32_t(tokens.size()); ++i) {
     auto* m = New<MW_ICV>();
     m->Constructor();
-    const staff::LoadedToken t = staff::ReadToken(fw::NthField(text, QStringLiteral(" "), i), i);
+    const staff::LoadedToken t = staff::ReadToken(tokens[size_t(i - 1)], i);
     m->note = t.note;
     m->nline = t.nline;
     m->sf = t.sf;

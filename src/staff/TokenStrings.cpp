@@ -8,8 +8,14 @@
 
 namespace staff {
 
-int32_t TokenCount(const QString& text) {
-  return std::min(fw::CountFields(text, QStringLiteral(" ")), kMaxTokens);
+std::vector<QString> TokensOf(const QString& text) {
+  std::vector<QString> out;
+  const int32_t fields = fw::CountFields(text, QStringLiteral(" "));
+  for (int32_t i = 1; i <= fields && int32_t(out.size()) < kMaxTokens; ++i) {
+    QString field = fw::NthField(text, QStringLiteral(" "), i);
+    if (!field.isEmpty()) out.push_back(std::move(field));
+  }
+  return out;
 }
 
 LoadedToken ReadToken(const QString& token, int32_t i) {

@@ -4,9 +4,11 @@
 // glue, these functions the format.
 //
 // Fields are those of the framework's field function with the separator
-// " ", so a doubled, leading or trailing blank makes an empty token. At most
-// 192 tokens are loaded, four to a bar, 32 px apart, the first 8 px after
-// the bar's start; the spacing does not depend on the durations. The notes
+// " "; a doubled, leading or trailing blank makes an empty field, which is
+// no token: loading skips it, so the trailing blank that writing leaves
+// after the last token loads nothing. At most 192 tokens are loaded, four
+// to a bar, 32 px apart, the first 8 px after the bar's start, counted over
+// the tokens alone; the spacing does not depend on the durations. The notes
 // stand on the rows of their natural notes in C major (no key-signature
 // offset), the accidental carried in sf and sib.
 #pragma once
@@ -20,8 +22,9 @@ namespace staff {
 constexpr int32_t kMaxTokens = 192;
 constexpr int32_t kTokenRestTop = 136;  // loaded rests stand at the upper rest height
 
-// The number of tokens that loading reads from text (0 for the empty text).
-int32_t TokenCount(const QString& text);
+// The tokens that loading reads from text, in order: its fields that are
+// not empty, at most 192.
+std::vector<QString> TokensOf(const QString& text);
 
 // Left of token i, counted from 1.
 constexpr int32_t TokenLeft(int32_t i) { return 32 * i + 96 + 16 * ((i - 1) / 4); }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "app/Pictures.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "keyboard/PianoGeometry.h"
 #include "test_support.h"
 
 namespace {
@@ -152,12 +154,60 @@ TEST(PictureFiles, PressedKeysDifferFromReleasedOnes) {
     EXPECT_EQ(up.size(), down.size()) << pr[0];
     EXPECT_NE(up.convertToFormat(QImage::Format_RGB32), down.convertToFormat(QImage::Format_RGB32)) << pr[0];
   }
-  // The base shows every key released: C4 at x 463 looks like "Key1.png".
+}
+
+// The piano's base with one key picture drawn over it, as the piano canvas
+// shows it.
+QImage DrawnOver(const QImage& base, const QImage& key, int x) {
+  QImage out = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&out);
+  p.drawImage(x, 0, key);
+  p.end();
+  return out.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(PictureFiles, KeysDrawnOverTheBaseLeaveTheirNeighboursAsTheyAre) {
   const QImage base = QImage(Res("pianoB.png")).convertToFormat(QImage::Format_RGB32);
-  const QImage c = QImage(Res("Key1.png")).convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(base.copy(463, 0, c.width(), c.height()), c);
-  const QImage cs = QImage(Res("Key7.png")).convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(base.copy(483, 0, cs.width(), cs.height()), cs);
+  const QImage black(Res("Key7.png"));
+  const QImage blackShown = black.convertToFormat(QImage::Format_RGB32);
+  std::vector<int> blackNotes, whiteNotes;
+  for (int n = 36; n <= 96; ++n) (keyboard::PianoDrawing(n, 0).shape == keyboard::KeyShape::Black ? blackNotes : whiteNotes).push_back(n);
+  ASSERT_EQ(blackNotes.size(), 25u);
+  // The base shows every black key as its released picture, C#2 and D#2 at
+  // their own places among them.
+  for (int b : blackNotes) {
+    const int x = keyboard::PianoKeyX(b);
+    EXPECT_EQ(base.copy(x, 0, black.width(), black.height()), blackShown) << b;
+  }
+  for (int n : whiteNotes) {
+    SCOPED_TRACE(n);
+    const keyboard::KeyDrawing d = keyboard::PianoDrawing(n, 0);
+    const QImage up(Res(keyboard::PictureName(d.shape, false).toLatin1().constData()));
+    const QImage down(Res(keyboard::PictureName(d.shape, true).toLatin1().constData()));
+    // Released, the key is as the base shows it; pressed, it differs below
+    // the black keys.
+    EXPECT_EQ(DrawnOver(base, up, d.x), base);
+    const QImage pressed = DrawnOver(base, down, d.x);
+    EXPECT_NE(pressed.copy(d.x, black.height(), up.width(), up.height() - black.height()),
+              base.copy(d.x, black.height(), up.width(), up.height() - black.height()));
+    // Neither touches a black key, pressed or not: C2, D2 and E2 beside
+    // the lower-standing C#2 and D#2 included.
+    QImage downBlacks = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter p(&downBlacks);
+      for (int b : blackNotes) p.drawImage(keyboard::PianoKeyX(b), 0, QImage(Res("KeyS7.png")));
+    }
+    for (const QImage& key : {up, down})
+      for (const QImage* under : {&base, static_cast<const QImage*>(&downBlacks)}) {
+        const QImage after = DrawnOver(*under, key, d.x);
+        const QImage before = under->convertToFormat(QImage::Format_RGB32);
+        for (int b : blackNotes) {
+          const int x = keyboard::PianoKeyX(b);
+          ASSERT_EQ(after.copy(x, 0, black.width(), black.height()), before.copy(x, 0, black.width(), black.height()))
+              << "black key " << b;
+        }
+      }
+  }
 }
 
 TEST(PictureGetters, ReturnTheSameObjectAndReadTheFileOnce) {

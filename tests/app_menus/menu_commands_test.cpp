@@ -3,6 +3,9 @@
 // shell's commands.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <set>
@@ -22,6 +25,7 @@ class MenuCommands : public ::testing::Test {
   void SetUp() override {
     fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
       dialogs.push_back(d.Message);
+      explanations.push_back(d.Explanation);
       return 2;  // cancel: change nothing
     });
     fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) {
@@ -31,6 +35,7 @@ class MenuCommands : public ::testing::Test {
     w = std::make_unique<MW_MW>();
     w->Build();
     dialogs.clear();
+    explanations.clear();
     fileDialogs = 0;
   }
   void TearDown() override {
@@ -49,7 +54,7 @@ class MenuCommands : public ::testing::Test {
   }
 
   std::unique_ptr<MW_MW> w;
-  std::vector<QString> dialogs;
+  std::vector<QString> dialogs, explanations;
   int fileDialogs = 0;
 };
 
@@ -187,6 +192,15 @@ TEST_F(MenuCommands, HelpAboutAndSelectAllActWhileBusy) {
   ASSERT_EQ(dialogs.size(), 2u);
   EXPECT_TRUE(dialogs[0].contains("Chordwell"));
   EXPECT_EQ(dialogs[1], "Chordwell");
+  // The help tells how notes are written: a double-click on the score, and
+  // the piano in input mode.
+  const QString help = explanations[0];
+  const qsizetype inputLine = help.indexOf(QStringLiteral("入力モード"));
+  ASSERT_GE(inputLine, 0);
+  const QString input = help.mid(inputLine, help.indexOf(QLatin1Char('\n'), inputLine) - inputLine);
+  EXPECT_TRUE(input.contains(QStringLiteral("楽譜をダブルクリック"))) << input.toStdString();
+  EXPECT_TRUE(input.contains(QStringLiteral("ピアノ"))) << input.toStdString();
+  EXPECT_TRUE(input.contains(QStringLiteral("書き込"))) << input.toStdString();
   w->EF(0)->Text = QStringLiteral("題名");
   w->focusEF = 0;
   EXPECT_FALSE(Run(Entry("EditSelectAll")));
@@ -262,4 +276,45 @@ TEST_F(MenuCommands, ChoosingThroughTheMenuLayer) {
   w->preCord = {4, 0};
   w->MenuView()->Choose(Entry("EditBar", 1));
   EXPECT_EQ(w->preCord[1], 4);
+}
+
+// Cmd+A while another text field has the focus: the field selects its own
+// text and the menu command still selects the title field that last had the
+// focus.
+TEST_F(MenuCommands, SelectAllShortcutReachesTheTitleFieldFromAnotherField) {
+  if (!w->isVisible()) w->show();
+  w->activateWindow();
+  QApplication::processEvents();
+  w->RBT(1)->Value = true;  // input mode: the title fields take the focus
+  w->NPP()->Visible = true;  // the chord page with its progression field
+  w->NPP()->Value = 1;
+  w->EF(1)->Text = QStringLiteral("作者と解説");
+  w->EF(1)->SetFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(w->focusEF, 1);
+  w->EF(1)->SelStart = 1;
+  w->EF(1)->SelLength = 0;
+
+  for (fw::TextField* field : {w->EFC().get(), w->EFN(0).get()}) {
+    SCOPED_TRACE(field->Name.get().toStdString());
+    field->Text = QStringLiteral("C G Am");
+    field->SelStart = 2;
+    field->SelLength = 0;
+    w->EF(1)->SelStart = 1;
+    w->EF(1)->SelLength = 0;
+    field->SetFocus();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, field->Widget()->focusProxy() ? field->Widget()->focusProxy() : field->Widget());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(focus, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(w->focusEF, 1);
+    EXPECT_EQ(w->EF(1)->SelStart.get(), 0);
+    EXPECT_EQ(w->EF(1)->SelLength.get(), 5) << "the menu command ran on EF(focusEF)";
+    EXPECT_EQ(field->SelStart.get(), 0);
+    EXPECT_EQ(field->SelLength.get(), 6) << "the field selected its own text too";
+  }
 }

@@ -32,6 +32,14 @@ TEST(BodyDoubleClick, ThresholdIs25Ticks) {
   // A tick count that wrapped between the presses.
   EXPECT_TRUE(IsBodyDoubleClick(INT32_MIN + 5, INT32_MAX - 10));
   EXPECT_FALSE(IsBodyDoubleClick(INT32_MIN + 30, INT32_MAX));
+  // After some 414 days of uptime the tick count passes 2^31: the first
+  // press (tCT still 0) and any press that long after the last are no
+  // double-click.
+  EXPECT_FALSE(IsBodyDoubleClick(INT32_MIN, 0));
+  EXPECT_FALSE(IsBodyDoubleClick(INT32_MIN + 100, 0));
+  EXPECT_FALSE(IsBodyDoubleClick(-1, 0));
+  EXPECT_FALSE(IsBodyDoubleClick(5, 6));  // a count that went back
+  EXPECT_TRUE(IsBodyDoubleClick(INT32_MIN + 3, INT32_MIN));
 }
 
 TEST(BodyStyle, StepsThroughElevenStyles) {

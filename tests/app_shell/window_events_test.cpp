@@ -349,6 +349,16 @@ TEST_F(ShellWindow, BodyDoubleClickMiniaturisesAtItsThreshold) {
   atTick(409 + 40);
   w().Event_MouseDown(10, 10);
   EXPECT_EQ(MiniaturizeRequestCount(), start + 1);
+
+  // The first press after some 414 days of uptime (the tick count past 2^31,
+  // the last press long ago) is a press, not the second of a double-click.
+  w().tCT = 0;
+  atTick((int64_t(1) << 31) + 100);
+  w().Event_MouseDown(10, 10);
+  EXPECT_EQ(MiniaturizeRequestCount(), start + 1);
+  atTick((int64_t(1) << 31) + 110);
+  w().Event_MouseDown(10, 10);
+  EXPECT_EQ(MiniaturizeRequestCount(), start + 2);
 }
 
 TEST_F(ShellWindow, DraggingTheBodyMovesTheWindow) {

@@ -1,163 +1,11 @@
 // The note glyph control on the real main window: its glyph and marks, the
 // drag and drop onto the staff grid, deletion, the context menu and the sound
 // under the pointer. Mouse and key input goes through Qt's own routing.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QCursor>
-#include <QImage>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QWidget>
-#include <QWindow>
-#include <algorithm>
-#include <functional>
-#include <memory>
-
-#include "app/MW.h"
-#include "app/Pictures.h"
-#include "framework/Clock.h"
-#include "framework/Guard.h"
-#include "framework/Menu.h"
-#include "framework/NotePlayer.h"
-#include "notes/NoteCV.h"
-#include "notes/NoteToken.h"
-#include "test_support.h"
-#include "window/ControlSets.h"
+#include "note_fixture.h"
 
 namespace {
 
-// Mouse input at screen points, through the window system's entry point.
-class Mouse {
- public:
-  explicit Mouse(QWidget* top) : top_(top) {}
-  void Press(QPoint global, Qt::MouseButton b = Qt::LeftButton) {
-    buttons_ |= b;
-    Send(global, QEvent::MouseButtonPress, b);
-  }
-  void Move(QPoint global) { Send(global, QEvent::MouseMove, Qt::NoButton); }
-  void Release(QPoint global, Qt::MouseButton b = Qt::LeftButton) {
-    buttons_ &= ~Qt::MouseButtons(b);
-    Send(global, QEvent::MouseButtonRelease, b);
-    ts_ += 2000;  // the next press is no double click for Qt
-  }
-  void Click(QPoint global, Qt::MouseButton b = Qt::LeftButton) {
-    Press(global, b);
-    Release(global, b);
-  }
-
- private:
-  void Send(QPoint global, QEvent::Type type, Qt::MouseButton b) {
-    QWindow* win = top_->windowHandle();
-    ts_ += 10;
-    qt_handleMouseEvent(win, win->mapFromGlobal(QPointF(global)), QPointF(global), buttons_, b, type,
-                        Qt::NoModifier, ts_);
-    QApplication::processEvents();
-  }
-  QWidget* top_;
-  Qt::MouseButtons buttons_;
-  static inline int ts_ = 500000;
-};
-
-void SendKey(QWidget* target, int key, const QString& text, bool* accepted = nullptr) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  press.setAccepted(false);
-  QApplication::sendEvent(target, &press);
-  if (accepted) *accepted = press.isAccepted();
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &release);
-}
-
-// Whether a note number still sounds on a channel after the recorded calls.
-bool Sounding(const fw::RecordingNoteSink& sink, int channel, int note) {
-  bool on = false;
-  for (const auto& e : sink.Notes())
-    if (e.channel == channel && e.note == note) on = e.velocity > 0;
-  return on;
-}
-
-int CountPlays(const fw::RecordingNoteSink& sink, int channel, int note, bool on) {
-  int n = 0;
-  for (const auto& e : sink.Notes())
-    if (e.channel == channel && e.note == note && (e.velocity > 0) == on) ++n;
-  return n;
-}
-
-// The first item below base whose text is text.
-fw::Shared<fw::MenuItem> FindItem(const fw::Shared<fw::MenuItem>& base, const QString& text) {
-  fw::Shared<fw::MenuItem> found;
-  base->ForEachDescendant([&](const fw::Shared<fw::MenuItem>& m) {
-    if (!found && m->Count() == 0 && m->Text.get() == text) found = m;
-  });
-  return found;
-}
-
-class NoteWidget : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fw::SetClock(&clock);
-    SetTick(100000);
-    w = std::make_unique<MW_MW>();
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
-    mouse = std::make_unique<Mouse>(w.get());
-    fw::DefaultRecordingSink().Clear();
-    reportsBefore = fw::ReportedExceptionCount();
-  }
-  void TearDown() override {
-    fw::SetPopupMenuResponder(nullptr);
-    mouse.reset();
-    w.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fw::SetClock(nullptr);
-  }
-
-  // The clock at exactly the start of tick t.
-  void SetTick(int64_t t) { clock.Set((t * 1000000 + 59) / 60); }
-  int64_t Tick() { return fw::Ticks(); }
-
-  // A note made as the placement code makes one: from the template, with its
-  // fields, glyph and place, then shown.
-  MW_ICV* Place(int32_t left, int32_t top, int32_t nline, const QString& ve = QStringLiteral("9"),
-                const QString& dr = QStringLiteral("4"), bool u = false) {
-    auto* n = w->New<MW_ICV>();
-    n->Constructor();
-    n->nline = nline;
-    n->sf = 0;
-    n->ks = 0;
-    n->noteNo = nline;
-    n->ve = ve;
-    n->dr = dr;
-    n->position = u;
-    n->Backdrop = notes::IsRestCode(ve) ? w->rNotePicture(dr) : u ? w->uNotePicture(dr) : w->nNotePicture(dr);
-    n->note = n->NoteStr(nline) + ve + dr;
-    n->Left = left;
-    n->Top = top;
-    n->Visible = true;
-    QApplication::processEvents();
-    return n;
-  }
-
-  // A screen point inside a note (its own coordinates).
-  QPoint At(NoteCV* n, int x = 7, int y = 17) { return n->Widget()->mapToGlobal(QPoint(x, y)); }
-  // Press and release on a note without moving: the drop in place.
-  void ClickNote(NoteCV* n) { mouse->Click(At(n)); }
-
-  int ScoreChannel() { return w->NP(1)->Channel(); }
-  int PerformanceChannel() { return w->NP(0)->Channel(); }
-  const fw::RecordingNoteSink& Sink() { return fw::DefaultRecordingSink(); }
-  int NoteCount() {
-    int n = 0;
-    while (w->ICV(n + 1)) ++n;
-    return n;
-  }
-
-  fw::ManualClock clock;
-  std::unique_ptr<MW_MW> w;
-  std::unique_ptr<Mouse> mouse;
-  int reportsBefore = 0;
-};
+using namespace notetest;
 
 // ------------------------------------------------------------- open, paint
 
@@ -476,7 +324,7 @@ TEST_F(NoteWidget, BackspaceDeletesOtherKeysOnlySetTheOpenHand) {
   EXPECT_EQ(w->ICV(2).get(), static_cast<NoteCV*>(c));
   EXPECT_FALSE(w->ICV(3));
   EXPECT_EQ(w->preNote[0], 555);
-  EXPECT_FALSE(w->NoteChanged);
+  EXPECT_TRUE(w->NoteChanged) << "a deletion is a change of the score";
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watch.isNull());
   EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
@@ -546,27 +394,6 @@ TEST_F(NoteWidget, PressTimingHoldsWhenTheTickCounterPassesThirtyTwoBits) {
 }
 
 // ------------------------------------------------------------- context menu
-
-class NoteMenuTest : public NoteWidget {
- protected:
-  // A contextual click on the note that chooses the item of that text.
-  void Choose(NoteCV* n, const QString& text) {
-    fw::SetPopupMenuResponder([this, text](const fw::Shared<fw::MenuItem>& base) {
-      lastMenu = base;
-      return FindItem(base, text);
-    });
-    SetTick(Tick() + 100);
-    mouse->Click(At(n), Qt::RightButton);
-    fw::SetPopupMenuResponder(nullptr);
-  }
-  std::vector<QString> Checked(int submenu) {
-    std::vector<QString> out;
-    for (const auto& m : lastMenu->Item(submenu)->Children())
-      if (m->Checked.get()) out.push_back(m->Text.get());
-    return out;
-  }
-  fw::Shared<fw::MenuItem> lastMenu;
-};
 
 TEST_F(NoteMenuTest, MenuHasThreeSubmenusWithTheCurrentValuesChecked) {
   MW_ICV* n = Place(240, 129, 69);

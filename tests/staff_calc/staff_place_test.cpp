@@ -3,8 +3,10 @@
 // collision shift as note entry applies it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
+#include "notes/StaffCoords.h"
 #include "staff/Placement.h"
 #include "test_support.h"
 
@@ -64,26 +66,34 @@ TEST(StaffPlaceCalc, PaletteCodes) {
 TEST(StaffPlaceCalc, AccidentalUnderTheKeySignature) {
   struct Case {
     int32_t nline, accidental, keyN;
-    int32_t sib, sf, ks, noteNo;
+    int32_t row, sib, sf, ks, noteNo;  // row: the natural note of the row written on
   } cases[] = {
-      {60, 0, 0, 0, 0, 0, 60},    // plain C4
-      {65, 0, 1, 3, -1, 1, 65},   // F in G major: natural sign
-      {65, 1, 1, 0, 0, 1, 66},    // F sharp in G major: the key gives it
-      {65, 2, 1, 2, -2, 1, 64},   // a flat on the F row of G major gives F flat
-      {71, 2, 0, 2, -1, 0, 70},   // B flat in C major
-      {71, 0, 8, 3, 1, -1, 71},   // B in F major: natural sign
-      {71, 2, 8, 0, 0, -1, 70},   // B flat in F major: the key gives it
-      {71, 1, 8, 1, 2, -1, 72},   // a sharp on a flattened row raises the natural note
-      {71, 2, 7, 2, -2, 1, 70},   // a flat on a sharpened row lowers the natural note
-      {60, 1, 13, 1, 2, -1, 61},  // C sharp in G flat major (six flats)
-      {62, 1, 1, 1, 1, 0, 63},    // D sharp in G major: D is not covered
-      {64, 0, 99, 0, 0, 0, 64},   // an unknown key covers nothing
+      {60, 0, 0, 60, 0, 0, 0, 60},    // plain C4
+      {65, 0, 1, 65, 3, -1, 1, 65},   // F in G major: natural sign
+      {65, 1, 1, 65, 0, 0, 1, 66},    // F sharp in G major: the key gives it
+      {71, 2, 0, 71, 2, -1, 0, 70},   // B flat in C major
+      {71, 0, 8, 71, 3, 1, -1, 71},   // B in F major: natural sign
+      {71, 2, 8, 71, 0, 0, -1, 70},   // B flat in F major: the key gives it
+      {62, 1, 1, 62, 1, 1, 0, 63},    // D sharp in G major: D is not covered
+      {64, 0, 99, 64, 0, 0, 0, 64},   // an unknown key covers nothing
+      // An accidental against the key's own on its row: the pitch goes to
+      // the neighbouring row, spelled as the key spells it there.
+      {67, 2, 3, 65, 0, 0, 1, 66},    // G flat in A major is the key's F sharp
+      {62, 1, 12, 64, 0, 0, -1, 63},  // D sharp in D flat major is the key's E flat
+      {71, 2, 7, 69, 0, 0, 1, 70},    // B flat in C sharp major is A sharp
+      {60, 1, 13, 62, 0, 0, -1, 61},  // C sharp in G flat major is D flat
+      {71, 1, 8, 72, 0, 0, 0, 72},    // B sharp in F major is C
+      {65, 2, 1, 64, 0, 0, 0, 64},    // F flat in G major is E
+      {64, 1, 14, 65, 3, 1, -1, 65},  // E sharp in C flat major: F with a natural sign
+      {65, 2, 7, 64, 3, -1, 1, 64},   // F flat in C sharp major: E with a natural sign
   };
   for (const Case& c : cases) {
     const int32_t t = c.nline % 12;
     const Spelling s = staff::WithKeySignature(c.nline, c.accidental, t, c.keyN);
     SCOPED_TRACE(testing::Message() << c.nline << "/" << c.accidental << " key " << c.keyN);
-    ExpectSpelling(s, c.nline, c.sib, c.sf, c.ks, c.noteNo);
+    ExpectSpelling(s, c.row, c.sib, c.sf, c.ks, c.noteNo);
+    EXPECT_LE(std::abs(s.sf), 1);
+    EXPECT_EQ(s.ks, notes::KeySignatureOffset(c.keyN, s.nline)) << "the row's own key offset";
   }
 }
 
@@ -124,8 +134,12 @@ TEST(StaffPlaceCalc, DirectedSpellingKeepsTheNotePassedIn) {
       {64, -1, 0, 64, 0, 0},   // white keys stand on their own row
       {66, 1, 1, 65, 0, 1},    // G major gives the F sharp
       {70, -1, 8, 71, 0, -1},  // F major gives the B flat
-      {70, 1, 10, 69, 1, 0},   // A is flattened in E flat major: A sharp keeps its own offset
-      {68, -1, 3, 69, -1, 0},  // G is sharpened in A major: A flat keeps its own offset
+      {68, -1, 3, 69, -1, 0},  // A is not covered in A major: A flat keeps its own offset
+      // A key that moves the row the other way: the neighbouring row, as the
+      // key spells the note there.
+      {70, 1, 10, 71, 0, -1},  // A sharp in E flat major is the key's B flat
+      {66, -1, 3, 65, 0, 1},   // G flat in A major is the key's F sharp
+      {63, 1, 12, 64, 0, -1},  // D sharp in D flat major is the key's E flat
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.note << " dir " << c.keySF << " key " << c.keyN);

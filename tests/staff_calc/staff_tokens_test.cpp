@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <vector>
 
 #include "staff/TokenStrings.h"
 #include "test_support.h"
@@ -19,16 +20,22 @@ TEST(StaffTokensCalc, TokenPlacesFourToABar) {
   for (int32_t i = 1; i <= staff::kMaxTokens; ++i) EXPECT_LT((staff::TokenLeft(i) - 120) % 144, 128) << i;
 }
 
-TEST(StaffTokensCalc, TokenCount) {
-  EXPECT_EQ(staff::TokenCount(QString()), 0);
-  EXPECT_EQ(staff::TokenCount(QStringLiteral("C498")), 1);
-  EXPECT_EQ(staff::TokenCount(QStringLiteral("C498 D4b98 E4b98")), 3);
-  // Doubled, leading and trailing blanks make empty tokens.
-  EXPECT_EQ(staff::TokenCount(QStringLiteral("C498  D498")), 3);
-  EXPECT_EQ(staff::TokenCount(QStringLiteral(" C498 ")), 3);
+TEST(StaffTokensCalc, TokensAreTheFieldsThatAreNotEmpty) {
+  using List = std::vector<QString>;
+  EXPECT_EQ(staff::TokensOf(QString()), List{});
+  EXPECT_EQ(staff::TokensOf(QStringLiteral(" ")), List{});
+  EXPECT_EQ(staff::TokensOf(QStringLiteral("C498")), List{"C498"});
+  EXPECT_EQ(staff::TokensOf(QStringLiteral("C498 D4b98 E4b98")), (List{"C498", "D4b98", "E4b98"}));
+  // Doubled, leading and trailing blanks make empty fields, which are no
+  // tokens: the trailing blank that writing leaves loads nothing.
+  EXPECT_EQ(staff::TokensOf(QStringLiteral("C498  D498")), (List{"C498", "D498"}));
+  EXPECT_EQ(staff::TokensOf(QStringLiteral(" C498 ")), List{"C498"});
+  EXPECT_EQ(staff::TokensOf(QStringLiteral("C498 0008 ")), (List{"C498", "0008"}));
   QStringList many;
-  for (int i = 0; i < 200; ++i) many << QStringLiteral("C498");
-  EXPECT_EQ(staff::TokenCount(many.join(' ')), 192);
+  for (int i = 0; i < 200; ++i) many << QStringLiteral("C4%1").arg(i % 10) + QStringLiteral("8");
+  const List first = staff::TokensOf(many.join(QStringLiteral("  ")) + QStringLiteral(" "));
+  ASSERT_EQ(first.size(), 192u);
+  EXPECT_EQ(first.back(), many[191]);
 }
 
 TEST(StaffTokensCalc, ReadingTokens) {

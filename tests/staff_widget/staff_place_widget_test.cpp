@@ -289,7 +289,10 @@ TEST_F(StaffPlaceWindow, InScoreSpellsAgainstTheKeySignature) {
       {1, 65, 0, 135, 3, -1, 1, 65, "F4"},
       {1, 65, 1, 135, 0, 0, 1, 66, "F4#"},
       {0, 71, 2, 126, 2, -1, 0, 70, "B4b"},
-      {3, 67, 2, 132, 2, -2, 1, 66, "F4#"},  // G flat in A major: the key's sharp is replaced
+      // G flat in A major: the key's own F sharp on the F row, no sign.
+      {3, 67, 2, 135, 0, 0, 1, 66, "F4#"},
+      // D sharp in D flat major: the key's E flat on the E row.
+      {12, 62, 1, 138, 0, 0, -1, 63, "D4#"},
   };
   int32_t i = 0;
   for (const Case& c : cases) {
@@ -383,13 +386,43 @@ TEST_F(StaffPlaceWindow, TokenStringLoadsAndWritesBack) {
 
   const QString back = w->MakeTavro();
   EXPECT_EQ(back, QStringLiteral("C498 D4b98 E4b98 "));
-  // Reloading what was written gives the same score.
-  w->ChangeTavro(back.trimmed());
-  EXPECT_EQ(w->MakeTavro(), back);
 
   // Written back by time, not by index.
   w->ICV(1)->Left = 300;
   EXPECT_EQ(w->MakeTavro(), QStringLiteral("D4b98 E4b98 C498 "));
+}
+
+TEST_F(StaffPlaceWindow, WrittenTokenStringLoadsBackAsTheSameScore) {
+  // Notes, sharps, flats, rests and more than a bar; the string as written
+  // ends in a blank.
+  w->ChangeTavro(QStringLiteral("C498 D4b98 0008 F4#9B A3b70 G5D2 0004 B2b91 C6F4"));
+  auto snapshot = [this] {
+    std::vector<std::vector<QString>> out;
+    for (int32_t i = 1; auto n = w->ICV(i); ++i) {
+      n->Refresh();
+      out.push_back({QString::number(n->Left), QString::number(n->Top), QString::number(n->nline),
+                     QString::number(n->sf), QString::number(n->sib), QString::number(n->ks),
+                     QString::number(n->noteNo), n->ve, n->dr, n->note, QString::number(n->position),
+                     QString::number(quintptr(n->Backdrop.get().get()))});
+    }
+    return out;
+  };
+  const auto before = snapshot();
+  ASSERT_EQ(before.size(), 9u);
+  const QString written = w->MakeTavro();
+  ASSERT_TRUE(written.endsWith(QLatin1Char(' ')));
+  w->ChangeTavro(written);
+  EXPECT_EQ(NoteCount(), 9) << "no empty note from the trailing blank";
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(w->MakeTavro(), written);
+  EXPECT_EQ(w->preNote[0], w->ICV(9)->Left + 32);
+
+  // Blanks doubled, leading or trailing load no note either: the tokens
+  // keep their places four to a bar.
+  w->ChangeTavro(QStringLiteral("  C498  D498 E498 F498 G498   "));
+  ASSERT_EQ(NoteCount(), 5);
+  EXPECT_EQ(w->ICV(5)->Left, 272);
+  for (int32_t i = 1; i <= 5; ++i) EXPECT_GE(w->ICV(i)->Top, 60) << i;
 }
 
 TEST_F(StaffPlaceWindow, TokenStringWithRestsAndTheTokenLimit) {

@@ -61,6 +61,9 @@ QPainterPath TextPath(const QString& family, const QString& text, double pixelSi
 void Sharp(QPainter& p, double cx, double cy, double sp, QColor c);
 void Flat(QPainter& p, double cx, double cy, double sp, QColor c);
 void Natural(QPainter& p, double cx, double cy, double sp, QColor c);
+// An oval head centred at the origin, tilted by tilt degrees, with an oval
+// hole (tilted by holeTilt within it) when holeRx and holeRy are above 0.
+QPainterPath OvalHead(double rx, double ry, double holeRx, double holeRy, double tilt, double holeTilt);
 // A note head centred at (cx, cy); kind 0 filled, 1 half (hollow), 2 whole.
 void NoteHead(QPainter& p, double cx, double cy, double sp, int kind, QColor c);
 void TrebleClef(QPainter& p, double x, double topLineY, double sp, QColor c);

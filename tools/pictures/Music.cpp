@@ -250,6 +250,17 @@ QImage TempoMark() {
 }
 
 // ---------------------------------------------------------------- glyphs
+//
+// A note or rest control is 15 x 35 px. What the program draws over a
+// glyph stands at fixed places: the accidental sign (5 px wide) at (0, 6),
+// its centre on the head's row, and the velocity digit in blue, its ink
+// about x 7..14, y 18..26. So the head, one staff space high, begins right
+// of the sign's columns; dots stand right of the head above the digit; the
+// triplet's 3 above the head. The same pictures are the palette's icons:
+// a 24 px button shows rows 7..27 of them, so the stems of the n set
+// (stems up) end at row 7 with their flags below, and the rests, whose
+// staff reference is the middle line at row 8.5, are drawn in the lower
+// half of the staff, rows 7..27.
 
 namespace {
 
@@ -270,28 +281,45 @@ NoteShape ShapeOf(int code) {
   return kShapes[code & 15];
 }
 
-void Flag(QPainter& p, double x, double y0, bool down, QColor c) {
-  // A short, heavy flag: the space right of the stem is only a few pixels.
-  const double d = down ? -1 : 1;
-  QPainterPath f;
-  f.moveTo(x, y0);
-  f.cubicTo(x + 0.6, y0 + d * 2.4, x + 4.6, y0 + d * 3.4, x + 3.9, y0 + d * 7.4);
-  f.cubicTo(x + 3.7, y0 + d * 5.2, x + 1.6, y0 + d * 4.4, x, y0 + d * 3.6);
-  f.closeSubpath();
-  p.fillPath(f, c);
-  QPainterPathStroker st;
-  st.setWidth(0.5);
-  p.fillPath(st.createStroke(f), c);
+constexpr double kHeadX = 8.25;     // centre of a stemmed head
+constexpr double kWholeX = 9.5;     // centre of a whole note
+constexpr double kHeadHalfW = 3.3;  // half the width of a stemmed head (tilted)
+constexpr double kStemTop = 7.0;    // top of an upward stem (the palette shows it)
+constexpr double kDotY = 16.4;      // dots: above the digit, beside the head
+
+// A head one staff space high, tilted as engraved heads are.
+void GlyphHead(QPainter& p, double cx, double cy, int kind, QColor c) {
+  const QPainterPath head = kind == 2   ? OvalHead(4.35, 2.95, 1.35, 2.2, 0, -40)
+                            : kind == 1 ? OvalHead(3.35, 2.72, 2.0, 0.85, -22, 0)
+                                        : OvalHead(3.35, 2.72, 0, 0, -22, 0);
+  QTransform t;
+  t.translate(cx, cy);
+  p.fillPath(t.map(head), c);
 }
 
-void Dots(QPainter& p, double x, double y, int n, QColor c) {
+// A flag hanging from the top of an upward stem whose column is x, from
+// row y0 down, or rising from the bottom of a downward one: drawn in crisp
+// pixels, four columns wide, so that up to four flags stay apart at this
+// size (each starts three rows after the one before).
+void Flag(QPainter& p, int x, int y0, bool down, QColor c) {
+  static const char* const kRows[7] = {"#   ", "##  ", " ## ", "  # ", "  ##", "   #", "  # "};
+  for (int r = 0; r < 7; ++r)
+    for (int k = 0; k < 4; ++k)
+      if (kRows[r][k] == '#') p.fillRect(QRect(x + 1 + k, down ? y0 - r : y0 + r, 1, 1), c);
+}
+
+void Dots(QPainter& p, double x, double y, int n, double step, double r, QColor c) {
   p.setPen(Qt::NoPen);
   p.setBrush(c);
-  for (int i = 0; i < n; ++i) p.drawEllipse(QPointF(x + 1.9 * i, y), 0.95, 0.95);
+  for (int i = 0; i < n; ++i) p.drawEllipse(QPointF(x + step * i, y), r, r);
 }
 
-void Three(QPainter& p, const QRectF& box, QColor c) {
-  GlyphInBox(p, QStringLiteral("DejaVu Sans"), QStringLiteral("3"), box, c, true, true);
+// The triplet's 3 in crisp pixels, three wide and five high, at (x, y).
+void Three(QPainter& p, int x, int y, QColor c) {
+  static const char* const kRows[5] = {"###", "  #", " ##", "  #", "###"};
+  for (int r = 0; r < 5; ++r)
+    for (int k = 0; k < 3; ++k)
+      if (kRows[r][k] == '#') p.fillRect(QRect(x + k, y + r, 1, 1), c);
 }
 
 }  // namespace
@@ -301,24 +329,27 @@ QImage NoteGlyph(int code, bool stemDown) {
   QImage img = White(15, 35);
   QPainter p(&img);
   Smooth(p);
-  const double hw = s.head == 2 ? 0.74 * kSpace : 0.62 * kSpace;
-  const double cx = s.head == 2 ? 7.6 : (stemDown ? 8.6 : 6.9);
-  NoteHead(p, cx, kHeadY, kSpace, s.head, kInk);
+  const double cx = s.head == 2 ? kWholeX : kHeadX;
+  GlyphHead(p, cx, kHeadY, s.head, kInk);
   if (s.stem) {
     // Stems sit on whole pixel columns so that they stay sharp.
     if (!stemDown) {
-      const double x = std::floor(cx + hw - 0.6);
-      p.fillRect(QRectF(x, 0.0, 1.0, kHeadY - 0.5), kInk);
-      for (int i = 0; i < s.flags; ++i) Flag(p, x + 0.8, 0.3 + 3.0 * i, false, kInk);
-      if (s.triplet) Three(p, QRectF(0.6, 1.0, 4.8, 7.0), kInk);
+      const double x = std::floor(cx + kHeadHalfW - 1.0);  // column 10
+      p.fillRect(QRectF(x, kStemTop, 1.0, kHeadY - 0.6 - kStemTop), kInk);
+      for (int i = 0; i < s.flags; ++i) Flag(p, int(x), int(kStemTop) + 3 * i, false, kInk);
+      if (s.triplet) Three(p, 6, 8, kInk);
     } else {
-      const double x = std::floor(cx - hw + 0.4);
-      p.fillRect(QRectF(x, kHeadY + 0.5, 1.0, 35 - kHeadY - 0.5), kInk);
-      for (int i = 0; i < s.flags; ++i) Flag(p, x + 0.8, 34.7 - 3.0 * i, true, kInk);
-      if (s.triplet) Three(p, QRectF(0.0, 27.5, 4.4, 7.0), kInk);
+      const double x = std::floor(cx - kHeadHalfW + 0.2);  // column 5
+      p.fillRect(QRectF(x, kHeadY + 0.6, 1.0, 35 - kHeadY - 0.6), kInk);
+      // Flags keep below the digit as far as they can.
+      for (int i = 0; i < s.flags; ++i) Flag(p, int(x), 34 - 3 * i, true, kInk);
+      if (s.triplet) Three(p, 7, 8, kInk);
     }
   }
-  if (s.dots) Dots(p, s.dots > 1 ? cx + hw + 1.1 : cx + hw + 1.9, kHeadY - 1.9, s.dots, kInk);
+  // A single dot is a crisp 2 x 2 square; two dots share the last four
+  // columns.
+  if (s.dots == 1) p.fillRect(QRect(13, 15, 2, 2), kInk);
+  if (s.dots == 2) Dots(p, 12.55, kDotY, 2, 1.85, 0.95, kInk);
   return img;
 }
 
@@ -327,39 +358,44 @@ QImage RestGlyph(int code) {
   QImage img = White(15, 35);
   QPainter p(&img);
   Smooth(p);
-  const double cx = s.dots ? 6.6 : 7.6;
+  // The rest stands left of centre when a dot or a 3 needs the right.
+  const double cx = (s.dots || s.triplet) ? 6.3 : 7.5;
   const QString sym = QStringLiteral("Symbola");
-  auto glyph = [&](char32_t u, double top, double bottom) {
+  auto glyph = [&](char32_t u, double top, double bottom, double width) {
     const char32_t str[2] = {u, 0};
-    GlyphInBox(p, sym, QString::fromUcs4(str), QRectF(cx - 5, top, 10, bottom - top), kInk);
+    GlyphInBox(p, sym, QString::fromUcs4(str), QRectF(cx - width / 2, top, width, bottom - top), kInk);
   };
-  double bottom = 0;
-  if (s.head == 2) {  // whole rest: hangs from the fourth line
-    p.fillRect(QRectF(cx - 3.6, kRestMid - 6, 7.2, 3.0), kInk);
-    p.fillRect(QRectF(cx - 5.0, kRestMid - 6.5, 10.0, 1.0), kLine);
-    bottom = kRestMid;
-  } else if (s.head == 1) {  // half rest: sits on the middle line
-    p.fillRect(QRectF(cx - 3.6, kRestMid - 3.0, 7.2, 3.0), kInk);
-    p.fillRect(QRectF(cx - 5.0, kRestMid - 0.5, 10.0, 1.0), kLine);
-    bottom = kRestMid + 1;
+  // Staff lines inside the control: the middle line at 8.5, the second at
+  // 14.5, the bottom line at 20.5. The whole rest hangs from the middle
+  // line and the half rest sits on the bottom line, so that the two stand
+  // apart in the palette too; a short line shows which line each takes.
+  const double mid = kRestMid, bottomLine = kRestMid + 2 * kSpace;
+  double dotY = mid + 3.0;
+  if (s.head == 2) {  // whole rest: hangs from the middle line
+    p.fillRect(QRectF(cx - 4.5, mid - 0.5, 9.0, 1.0), kLine);
+    p.fillRect(QRectF(cx - 3.3, mid + 0.5, 6.6, 3.2), kInk);
+    dotY = mid + 3.0;
+  } else if (s.head == 1) {  // half rest: sits on the bottom line
+    p.fillRect(QRectF(cx - 4.5, bottomLine - 0.5, 9.0, 1.0), kLine);
+    p.fillRect(QRectF(cx - 3.3, bottomLine - 3.7, 6.6, 3.2), kInk);
+    dotY = bottomLine - 3.0;
   } else if (s.flags == 0) {
-    glyph(U'\U0001D13D', 0.5, 17.5);
-    bottom = 17.5;
+    glyph(U'\U0001D13D', 7.5, 22.0, 7.0);
+    dotY = mid + 3.0;
   } else if (s.flags == 1) {
-    glyph(U'\U0001D13E', 3.0, 14.5);
-    bottom = 14.5;
+    glyph(U'\U0001D13E', 9.0, 19.5, 7.0);
+    dotY = mid + 3.0;
   } else if (s.flags == 2) {
-    glyph(U'\U0001D13F', 3.0, 20.5);
-    bottom = 20.5;
+    glyph(U'\U0001D13F', 8.0, 23.5, 8.0);
+    dotY = mid + 3.0;
   } else if (s.flags == 3) {
-    glyph(U'\U0001D140', 0.5, 23.0);
-    bottom = 23.0;
+    glyph(U'\U0001D140', 7.5, 26.0, 9.0);
   } else {
-    glyph(U'\U0001D141', 0.5, 28.0);
-    bottom = 28.0;
+    glyph(U'\U0001D141', 7.2, 27.5, 10.0);
   }
-  if (s.dots) Dots(p, cx + 4.4, kRestMid - 3.0, s.dots, kInk);
-  if (s.triplet) Three(p, QRectF(cx - 2.5, qMax(bottom + 3.0, 22.0), 5.0, 7.0), kInk);
+  if (s.dots == 1) Dots(p, cx + 5.2, dotY, 1, 0, 1.1, kInk);
+  if (s.dots == 2) Dots(p, cx + 4.8, dotY, 2, 2.2, 1.0, kInk);
+  if (s.triplet) Three(p, 11, 21, kInk);
   return img;
 }
 
@@ -367,10 +403,12 @@ QImage Accidental(char kind) {
   QImage img = White(5, 24);
   QPainter p(&img);
   Smooth(p);
-  // The note head's centre lies 12.5 px below the sign's top.
-  if (kind == 's') Sharp(p, 2.5, 12.5, 4.8, kInk);
-  else if (kind == 'f') Flat(p, 2.3, 12.5, 5.6, kInk);
-  else Natural(p, 2.5, 12.5, 5.2, kInk);
+  // The note head's centre lies 12.5 px below the sign's top; the sign
+  // keeps to the picture's first four and a half columns, a hair left of
+  // the head.
+  if (kind == 's') Sharp(p, 2.3, 12.5, 4.1, kInk);
+  else if (kind == 'f') Flat(p, 1.9, 12.5, 5.0, kInk);
+  else Natural(p, 2.2, 12.5, 5.2, kInk);
   return img;
 }
 
@@ -380,7 +418,7 @@ QImage PlaybackHighlight() {
   Smooth(p);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(255, 110, 20), 1.8));
-  p.drawEllipse(QPointF(7.6, kHeadY), 6.4, 5.2);
+  p.drawEllipse(QPointF(kHeadX, kHeadY), 5.6, 4.8);
   p.setPen(QPen(QColor(255, 190, 40), 1.0));
   p.drawLine(QPointF(3.0, 27.5), QPointF(12.2, 27.5));
   return img;

@@ -1,8 +1,9 @@
 // The on-screen piano: the keyboard base and the single key pictures drawn
 // over it. White keys are 32 px wide at x = 1 + 33 k; black keys 20 px wide.
-// A white key's picture is a rectangle from the top of the keyboard, so
-// where black keys overlap it, it shows them as they look at rest; the base
-// is drawn from the very same pictures, so a key drawn over it fits exactly.
+// A white key's picture is a rectangle from the top of the keyboard, clear
+// where black keys may stand beside it; the base is drawn with the very
+// same faces, so a key drawn over it fits exactly and leaves its black
+// neighbours as they are.
 #include <QLinearGradient>
 
 #include "Draw.h"
@@ -14,19 +15,25 @@ namespace {
 constexpr int kWhiteW = 32, kWhiteH = 186;
 constexpr int kBlackW = 20, kBlackH = 114;
 
-// Where the neighbouring black keys start, relative to the white key's x.
+// The columns of a white key's picture that a neighbouring black key may
+// cover, relative to the key's x: in every octave but the lowest the black
+// keys stand at C + 20, D + 27, F + 20, G + 24 and A + 27; C#2 stands one
+// pixel and D#2 four pixels further left. The picture is clear over the
+// union of both places, so a white key drawn over the piano leaves the
+// black keys beside it as they are.
 struct Notches {
-  int left, right;  // offsets, or 99 for none
+  int leftEnd;     // clear from 0 up to here (exclusive); 0 for none
+  int rightStart;  // clear from here to the right edge; kWhiteW for none
 };
 
 Notches NotchesOf(int shape) {
   switch (shape) {
-    case 1: return {99, 20};    // C, F
-    case 2: return {-13, 24};   // G
-    case 3: return {-9, 27};    // A
-    case 4: return {-6, 99};    // E, B
-    case 5: return {-13, 27};   // D
-    default: return {99, 99};   // C7
+    case 1: return {0, 19};         // C, F: C#2 at C2 + 19, C# and F# at + 20
+    case 2: return {7, 24};         // G: F# ends at G + 7, G# at + 24
+    case 3: return {11, 27};        // A: G# ends at A + 11, A# at + 27
+    case 4: return {14, kWhiteW};   // E, B: D# and A# end at + 14 (D#2 at E2 + 10)
+    case 5: return {7, 23};         // D: C# ends at + 7 (C#2 at + 6), D# at + 27 (D#2 at + 23)
+    default: return {0, kWhiteW};   // C7
   }
 }
 
@@ -58,64 +65,43 @@ void DrawBlack(QPainter& p, double x, bool pressed) {
   p.drawRect(QRectF(x + 4, 2, 1.2, faceEnd - 10));
 }
 
+// A white key's face. Above the ends of the black keys a key looks the
+// same pressed or released (that part lies back under the black keys and
+// the fallboard); below them a pressed key shows blue, sunk by its lip.
 void DrawWhiteFace(QPainter& p, double x, bool pressed) {
   p.setRenderHint(QPainter::Antialiasing, false);
+  QLinearGradient upper(0, 0, 0, kBlackH);
+  upper.setColorAt(0, QColor(236, 235, 230));
+  upper.setColorAt(0.12, QColor(252, 252, 249));
+  upper.setColorAt(1, QColor(247, 246, 241));
+  p.fillRect(QRectF(x, 0, kWhiteW, kBlackH), upper);
   const double lipTop = pressed ? 180 : 176;
-  QLinearGradient face(0, 0, 0, lipTop);
+  QLinearGradient face(0, kBlackH, 0, lipTop);
   if (pressed) {
-    face.setColorAt(0, QColor(170, 196, 230));
-    face.setColorAt(0.25, QColor(204, 222, 246));
-    face.setColorAt(1, QColor(186, 210, 242));
+    face.setColorAt(0, QColor(150, 178, 220));
+    face.setColorAt(0.3, QColor(196, 216, 244));
+    face.setColorAt(1, QColor(182, 206, 240));
   } else {
-    face.setColorAt(0, QColor(236, 235, 230));
-    face.setColorAt(0.12, QColor(252, 252, 249));
+    face.setColorAt(0, QColor(247, 246, 241));
     face.setColorAt(1, QColor(242, 240, 234));
   }
-  p.fillRect(QRectF(x, 0, kWhiteW, lipTop), face);
+  p.fillRect(QRectF(x, kBlackH, kWhiteW, lipTop - kBlackH), face);
   QLinearGradient lip(0, lipTop, 0, kWhiteH);
   lip.setColorAt(0, pressed ? QColor(150, 172, 206) : QColor(226, 223, 216));
   lip.setColorAt(1, pressed ? QColor(110, 130, 166) : QColor(176, 172, 164));
   p.fillRect(QRectF(x, lipTop, kWhiteW, kWhiteH - lipTop), lip);
-  // Shadow of the key cover at the top; deeper while the key is down.
-  QLinearGradient top(0, 0, 0, pressed ? 16 : 8);
-  top.setColorAt(0, QColor(0, 0, 0, pressed ? 120 : 70));
+  // The fallboard's shadow at the top, the same in both states.
+  QLinearGradient top(0, 0, 0, 8);
+  top.setColorAt(0, QColor(0, 0, 0, 70));
   top.setColorAt(1, QColor(0, 0, 0, 0));
-  p.fillRect(QRectF(x, 0, kWhiteW, pressed ? 16 : 8), top);
-  p.fillRect(QRectF(x, 0, 1, kWhiteH), pressed ? QColor(160, 180, 210) : QColor(255, 255, 255));
-  p.fillRect(QRectF(x + kWhiteW - 1, 0, 1, kWhiteH), pressed ? QColor(120, 140, 176) : QColor(208, 205, 198));
-}
-
-void BlackShadow(QPainter& p, double x) {
-  QLinearGradient s(0, kBlackH - 4, 0, kBlackH + 6);
-  s.setColorAt(0, QColor(0, 0, 0, 80));
-  s.setColorAt(1, QColor(0, 0, 0, 0));
-  p.fillRect(QRectF(x - 1, kBlackH - 4, kBlackW + 2, 10), s);
-  p.fillRect(QRectF(x - 2, 0, 2, kBlackH), QColor(0, 0, 0, 40));
-  p.fillRect(QRectF(x + kBlackW, 0, 2, kBlackH), QColor(0, 0, 0, 40));
-}
-
-void PaintWhiteKey(QPainter& p, double x, int shape, bool pressed) {
-  p.save();
-  p.setClipRect(QRectF(x, 0, kWhiteW, kWhiteH));
-  DrawWhiteFace(p, x, pressed);
-  const Notches n = NotchesOf(shape);
-  for (int off : {n.left, n.right}) {
-    if (off == 99) continue;
-    BlackShadow(p, x + off);
-    p.drawImage(QPointF(x + off, 0), BlackKey(false));
-  }
-  p.restore();
-}
-
-int ShapeOfWhite(int pitchClass, int note) {
-  if (note == 96) return 6;
-  switch (pitchClass) {
-    case 0: case 5: return 1;
-    case 7: return 2;
-    case 9: return 3;
-    case 4: case 11: return 4;
-    default: return 5;  // D
-  }
+  p.fillRect(QRectF(x, 0, kWhiteW, 8), top);
+  // Edges: light at the left, shaded at the right; below the black keys
+  // the pressed key's edges turn blue too.
+  p.fillRect(QRectF(x, 0, 1, kBlackH), QColor(255, 255, 255));
+  p.fillRect(QRectF(x + kWhiteW - 1, 0, 1, kBlackH), QColor(208, 205, 198));
+  p.fillRect(QRectF(x, kBlackH, 1, kWhiteH - kBlackH), pressed ? QColor(160, 180, 210) : QColor(255, 255, 255));
+  p.fillRect(QRectF(x + kWhiteW - 1, kBlackH, 1, kWhiteH - kBlackH),
+             pressed ? QColor(120, 140, 176) : QColor(208, 205, 198));
 }
 
 }  // namespace
@@ -123,7 +109,12 @@ int ShapeOfWhite(int pitchClass, int note) {
 QImage WhiteKey(int shape, bool pressed) {
   QImage img = Blank(kWhiteW, kWhiteH, Qt::black);
   QPainter p(&img);
-  PaintWhiteKey(p, 0, shape, pressed);
+  DrawWhiteFace(p, 0, pressed);
+  // Clear where the black keys beside it stand.
+  const Notches n = NotchesOf(shape);
+  p.setCompositionMode(QPainter::CompositionMode_Clear);
+  if (n.leftEnd > 0) p.fillRect(QRect(0, 0, n.leftEnd, kBlackH), Qt::transparent);
+  if (n.rightStart < kWhiteW) p.fillRect(QRect(n.rightStart, 0, kWhiteW - n.rightStart, kBlackH), Qt::transparent);
   return img;
 }
 
@@ -143,13 +134,7 @@ QImage KeyboardBase() {
   bed.setColorAt(0, QColor(30, 26, 26));
   bed.setColorAt(1, QColor(8, 8, 8));
   p.fillRect(0, kWhiteH, w, h - kWhiteH, bed);
-  static const int kWhitePcs[7] = {0, 2, 4, 5, 7, 9, 11};
-  for (int k = 0; k < 36; ++k) {
-    const int octave = 2 + k / 7;
-    const int pc = kWhitePcs[k % 7];
-    const int note = 12 * (octave + 1) + pc;
-    PaintWhiteKey(p, 1 + 33 * k, ShapeOfWhite(pc, note), false);
-  }
+  for (int k = 0; k < 36; ++k) DrawWhiteFace(p, 1 + 33 * k, false);
   // Black keys at their places (C#2 and D#2 stand a little further left).
   static const int kBlackOffsets[5] = {21, 61, 120, 157, 193};
   for (int o = 2; o <= 6; ++o) {

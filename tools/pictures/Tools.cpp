@@ -103,28 +103,25 @@ void Natural(QPainter& p, double cx, double cy, double sp, QColor c) {
   Bar(p, cx - 0.26 * sp, cy + 0.5 * sp, cx + 0.26 * sp, cy + 0.3 * sp, t, c);
 }
 
-void NoteHead(QPainter& p, double cx, double cy, double sp, int kind, QColor c) {
+QPainterPath OvalHead(double rx, double ry, double holeRx, double holeRy, double tilt, double holeTilt) {
   QPainterPath head;
-  if (kind == 2) {
-    const double rx = 0.74 * sp, ry = 0.5 * sp;
-    head.addEllipse(QPointF(0, 0), rx, ry);
+  head.addEllipse(QPointF(0, 0), rx, ry);
+  if (holeRx > 0 && holeRy > 0) {
     QPainterPath hole;
-    hole.addEllipse(QPointF(0, 0), 0.3 * sp, 0.42 * sp);
+    hole.addEllipse(QPointF(0, 0), holeRx, holeRy);
     QTransform r;
-    r.rotate(-35);
+    r.rotate(holeTilt);
     head = head.subtracted(r.map(hole));
-  } else {
-    const double rx = 0.62 * sp, ry = 0.44 * sp;
-    head.addEllipse(QPointF(0, 0), rx, ry);
-    if (kind == 1) {
-      QPainterPath hole;
-      hole.addEllipse(QPointF(0, 0), 0.48 * sp, 0.2 * sp);
-      head = head.subtracted(hole);
-    }
-    QTransform r;
-    r.rotate(-20);
-    head = r.map(head);
   }
+  QTransform r;
+  r.rotate(tilt);
+  return r.map(head);
+}
+
+void NoteHead(QPainter& p, double cx, double cy, double sp, int kind, QColor c) {
+  const QPainterPath head = kind == 2   ? OvalHead(0.74 * sp, 0.5 * sp, 0.3 * sp, 0.42 * sp, 0, -35)
+                            : kind == 1 ? OvalHead(0.62 * sp, 0.44 * sp, 0.48 * sp, 0.2 * sp, -20, 0)
+                                        : OvalHead(0.62 * sp, 0.44 * sp, 0, 0, -20, 0);
   QTransform t;
   t.translate(cx, cy);
   p.fillPath(t.map(head), c);

@@ -71,6 +71,17 @@ void CleanWhite(QImage& img) {
   }
 }
 
+// Whether a picture is clear anywhere (the white keys, where the black keys
+// beside them stand): such a picture keeps its alpha channel.
+bool HasClearPixels(const QImage& img) {
+  if (!img.hasAlphaChannel()) return false;
+  const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y)
+    for (int x = 0; x < argb.width(); ++x)
+      if (qAlpha(argb.pixel(x, y)) < 255) return true;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +110,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (f.transparent) CleanWhite(img);
-    else img = img.convertToFormat(QImage::Format_RGB32);
+    else if (!HasClearPixels(img)) img = img.convertToFormat(QImage::Format_RGB32);
     if (!img.save(outDir + QLatin1Char('/') + name, "PNG")) {
       std::fprintf(stderr, "makepictures: cannot write %s\n", f.file);
       ++failures;

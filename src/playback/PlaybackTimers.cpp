@@ -1,0 +1,112 @@
+// The four playback timers. Ti2 and Ti21 play the score, Ti41 and Ti4 the
+// score list; Ti21 and Ti41 (input mode) also mark the sounding note with
+// "nOn.png" and turn the score a page when the note lies beyond the page.
+//
+// Timing. An event is due when the time since the start of the pass has
+// reached its time times the tempo factor d. The times of the list already
+// hold d once (they were built through NoteDur), so with the slider unmoved
+// playing time goes with the square of d: at step 0 (d = 1.5) one quarter
+// follows the other after 1,080 ms. That is the program's own timing and is
+// kept on purpose, as are the tempo labels that follow neither (at step 7
+// the label reads 110 while quarters come every 480 ms); a tempo change during playback acts at the next tick, against the
+// same start. A tick plays every event already due, one after the other in
+// list order with the state changes of one event each, so the notes of a
+// chord start together; then the timer sleeps until the next event is due
+// instead of polling. In input mode the notes of one tick are sounded
+// first and marked after: the marks end as event by event would leave them
+// (only the last event's note carries one), without delaying the chord's
+// later notes by drawing.
+#include <algorithm>
+
+#include "app/MW.h"
+#include "app/Pictures.h"
+#include "keyboard/PianoGeometry.h"
+#include "notes/NoteCV.h"
+#include "playback/PlaybackSession.h"
+
+namespace playback {
+
+namespace {
+
+// Notes whose Left lies at or beyond this lie past the visible page.
+constexpr int32_t kPageTurnLeft = 984;
+
+bool Due(const MW_MW& w, int32_t k) { return fw::Microseconds() - w.startT >= w.Ptime.at(size_t(k)) * double(w.d); }
+
+void EndOfPass(MW_MW& w, Session& s, fw::Timer& own, PassTimer kind) {
+  if (kind == PassTimer::Ti21)
+    if (NoteCV* c = s.ControlOf(w.noteNo - 1)) c->Refresh(true);
+  if (!IsListTimer(kind)) {
+    w.noteNo = 1;
+    w.MSB()->Value = 0;
+  }
+  own.Mode = 0;
+  w.PianoCV()->Refresh(true);
+  s.BeginPause(kind);
+}
+
+}  // namespace
+
+fw::Ref<fw::Timer> TimerOf(MW_MW& w, PassTimer t) {
+  switch (t) {
+    case PassTimer::Ti2: return w.Ti2();
+    case PassTimer::Ti21: return w.Ti21();
+    case PassTimer::Ti41: return w.Ti41();
+    case PassTimer::Ti4: return w.Ti4();
+  }
+  return fw::Ref<fw::Timer>();
+}
+
+void WakeForNextEvent(MW_MW& w, fw::Timer& timer) {
+  if (w.noteNo >= 1 && w.noteNo <= w.noteCount) timer.WakeAt(w.startT + w.Ptime.at(size_t(w.noteNo)) * double(w.d));
+  else timer.WakeAt(fw::Microseconds());  // nothing left: the next tick ends the pass
+}
+
+void Tick(MW_MW& w, fw::Timer* timer, PassTimer kind) {
+  Session& s = Session::Of(w);
+  fw::Ref<fw::Timer> own = timer ? fw::Ref<fw::Timer>(timer) : TimerOf(w, kind);
+  if (s.pause.pending) {
+    // The other timer's pause: wait with it.
+    own->WakeAt(std::max(s.pause.resumeAt, fw::Microseconds() + 1000));
+    return;
+  }
+  const bool input = IsInputTimer(kind);
+  std::vector<NoteCV*> unmark;
+  NoteCV* mark = nullptr;
+  bool played = false;
+  // An empty list, or one that the other timer has played out, ends the
+  // pass at once.
+  bool ended = w.noteNo < 1 || w.noteNo > w.noteCount;
+  while (!ended && Due(w, w.noteNo)) {
+    const int32_t k = w.noteNo;
+    if (input) {
+      // A note control closed since the list was built is neither turned
+      // to nor marked; its sound still plays.
+      NoteCV* c = s.ControlOf(k);
+      if (c && c->Left.get() >= kPageTurnLeft) w.MSB()->Value = w.MSB()->Value.get() + keyboard::kPageStep;
+      w.KeyPush(w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
+      if (NoteCV* before = s.ControlOf(k - 1)) unmark.push_back(before);
+      mark = w.Pvel.at(size_t(k)) != 0 ? s.ControlOf(k) : nullptr;
+    } else {
+      w.KeyPush(w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
+    }
+    played = true;
+    w.noteNo = k + 1;
+    ended = w.noteNo > w.noteCount;
+  }
+  if (played && input) {
+    NoteCV* last = nullptr;
+    for (NoteCV* c : unmark)
+      if (c != last) c->Refresh(true), last = c;
+    if (mark && !mark->IsClosed()) mark->Graphics().DrawPicture(PicturenOn(), 0, 0);
+  }
+  if (ended) EndOfPass(w, s, *own, kind);
+  else if (own->Mode.get() != 0) WakeForNextEvent(w, *own);
+}
+
+}  // namespace playback
+
+void MW_MW::Ti2_Action(fw::Timer* c) { playback::Tick(*this, c, playback::PassTimer::Ti2); }
+void MW_MW::Ti21_Action(fw::Timer* c) { playback::Tick(*this, c, playback::PassTimer::Ti21); }
+void MW_MW::Ti41_Action(fw::Timer* c) { playback::Tick(*this, c, playback::PassTimer::Ti41); }
+void MW_MW::Ti4_Action(fw::Timer* c) { playback::Tick(*this, c, playback::PassTimer::Ti4); }

@@ -1,0 +1,48 @@
+#include "playback/TempoVolume.h"
+
+#include <cmath>
+
+#include "framework/FluidSynthSink.h"
+#include "framework/Text.h"
+#include "playback/PlaybackTables.h"
+
+namespace playback {
+
+namespace {
+QString Field(const QString& table, int32_t step) { return fw::NthField(table, QStringLiteral(","), step + 1); }
+}  // namespace
+
+int32_t VolumeLevel(int32_t step) { return fw::ToInt32(fw::Val(Field(VolumeTable(), step))); }
+
+int32_t SpeakerIndex(int32_t level) {
+  if (level <= 1) return 0;
+  if (level <= 3) return 1;
+  if (level <= 5) return 2;
+  return 3;
+}
+
+float VolumeGain(int32_t level) {
+  if (level <= 0) return 0.0f;
+  constexpr int32_t kStartLevel = 4;  // the level of the slider's starting step
+  constexpr double kStepDb = 3.0;
+  return float(double(fw::FluidSynthSink::kDefaultGain) * std::pow(10.0, kStepDb * (level - kStartLevel) / 20.0));
+}
+
+float TempoFactor(int32_t step) { return float(fw::Val(Field(TempoFactorTable(), step))); }
+
+QString TempoNumber(int32_t step) { return Field(TempoNumberTable(), step); }
+
+QString TempoName(int32_t step) {
+  if (step <= 1) return QStringLiteral("Largo");
+  if (step == 2) return QStringLiteral("Larghetto");
+  if (step == 3) return QStringLiteral("Adagio");
+  if (step <= 6) return QStringLiteral("Andante");
+  if (step <= 8) return QStringLiteral("Moderato");
+  if (step <= 11) return QStringLiteral("Allegro");
+  if (step <= 14) return QStringLiteral("Presto");
+  return QStringLiteral("Prestissimo");
+}
+
+QString TempoEvent(int32_t step) { return QStringLiteral("00FF5103") + Field(TempoEventTable(), step); }
+
+}  // namespace playback

@@ -1,0 +1,41 @@
+// What the volume and tempo sliders set, by slider step, as plain functions.
+//
+// Volume. A volume step gives a volume level 0 to 7 (the volume table);
+// the level picks one of four speaker pictures and the program's output
+// gain. The gain curve: level 0 is silence; from level 1 on every level is
+// 3 dB louder than the one below, and level 4, the level of the slider's
+// starting step 5, is exactly the synthesiser's starting gain, so that the
+// first move of the slider never jumps (steps 4 and 5 both keep it).
+//
+// Tempo. The tables are independent of one another: the number shown is
+// not computed from the factor, and the name is not chosen from the number
+// (at step 7 the factor is 1 while the number reads "110"). The set-tempo
+// event of the table is not in step order either: step 15 is slower than
+// step 14. Both are kept as they are on purpose; stored scores carry the
+// step, not the tempo.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace playback {
+
+// The volume level of a volume step (0 to 9); 0 outside the table.
+int32_t VolumeLevel(int32_t step);
+// The speaker picture of a level: 0 for levels 0 and 1, 1 for 2 and 3,
+// 2 for 4 and 5, 3 for 6 and 7.
+int32_t SpeakerIndex(int32_t level);
+// The output gain of a level (linear, 0 silent).
+float VolumeGain(int32_t level);
+
+// The tempo factor of a tempo step, as the window keeps it (single
+// precision: step 8 gives 0.949999988).
+float TempoFactor(int32_t step);
+// The tempo number shown for a step ("40" … "210").
+QString TempoNumber(int32_t step);
+// The Italian tempo name of a step, by ranges.
+QString TempoName(int32_t step);
+// The set-tempo event text: "00FF5103" and the step's three data bytes.
+QString TempoEvent(int32_t step);
+
+}  // namespace playback

@@ -1,0 +1,50 @@
+// The volume slider SL(0) and the tempo slider SL(1). Both work while a
+// score or a list plays.
+//
+// The volume level is the program's own output gain, on everything that
+// both note players sound (the synthesiser's gain); the slider's starting
+// step has the synthesiser's starting gain, so nothing changes until the
+// slider first moves to another level.
+#include "app/MW.h"
+#include "app/Pictures.h"
+#include "playback/PlaybackSession.h"
+#include "playback/TempoVolume.h"
+
+namespace {
+
+// The volume of the whole program: the gain of the one synthesiser that
+// both note players sound through.
+void SetVolume(int32_t level) { fw::CurrentNoteSink().SetGain(playback::VolumeGain(level)); }
+
+}  // namespace
+
+// The tempo factor starts at the normal tempo.
+void MW_MW::SL_Open(fw::Slider* c) { d = 1.0f; }
+
+void MW_MW::SL_ValueChanged(fw::Slider* c) {
+  const int32_t index = c->Index.get();
+  if (index == 0) {
+    const int32_t level = playback::VolumeLevel(SL(0)->Value.get());
+    SetVolume(level);
+    using Getter = fw::PictureRef (*)();
+    static const Getter kSpeakers[4] = {PictureSpeaker0, PictureSpeaker1, PictureSpeaker2, PictureSpeaker3};
+    SpeakerCV()->Backdrop = kSpeakers[playback::SpeakerIndex(level)]();
+  } else if (index == 1) {
+    tempo = playback::TempoEvent(SL(1)->Value.get());
+    d = playback::TempoFactor(SL(1)->Value.get());
+    ST(5)->Text = playback::TempoNumber(SL(1)->Value.get());
+    ST(11)->Text = playback::TempoName(SL(1)->Value.get());
+    ST(25)->Text = ST(5)->Text.get();
+    // A running playback timer looks at the new factor at once (its next
+    // tick), against the same start of the pass.
+    for (auto t : {playback::PassTimer::Ti2, playback::PassTimer::Ti21, playback::PassTimer::Ti41,
+                   playback::PassTimer::Ti4})
+      if (fw::Ref<fw::Timer> timer = playback::TimerOf(*this, t); timer && timer->Mode.get() != 0)
+        timer->WakeAt(fw::Microseconds());
+  }
+}
+
+// The slider handles the press itself.
+bool MW_MW::SL_MouseDown(fw::Slider* c, int32_t x, int32_t y) { return false; }
+void MW_MW::SL_MouseMove(fw::Slider* c, int32_t x, int32_t y) {}
+void MW_MW::SL_MouseUp(fw::Slider* c, int32_t x, int32_t y) {}

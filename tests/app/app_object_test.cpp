@@ -1,0 +1,119 @@
+// The application object's open-document request on the real window: it
+// opens a score file of the Mac type "TEXT" in any case, ignores other
+// files, and does nothing while the window is busy.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MW.h"
+#include "framework/Framework.h"
+#include "notes/NoteCV.h"
+#include "test_support.h"
+
+namespace {
+
+class OpenDocument : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    BuildFileTypeSet();
+    fw::SetMessageDialogResponder([this](const fw::MessageDialog&) {
+      ++questions;
+      return 1;  // "保存しない"
+    });
+    fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) { return savePath; });
+    app = std::make_unique<App>();
+    w = std::make_unique<MW_MW>();
+    app->SetMainWindow(w.get());
+    w->Build();
+    // One note saved as a score file, whose contents every file below has.
+    w->InScore1(400, 62, QStringLiteral("9"), QStringLiteral("4"));
+    savePath = dir.filePath(QStringLiteral("saved.note"));
+    w->SaveFile();
+    QFile saved(savePath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    score = saved.readAll();
+    ASSERT_FALSE(score.isEmpty());
+    w->ClearNotes();
+    w->NoteChanged = false;
+  }
+  void TearDown() override {
+    w.reset();
+    app.reset();
+    ReleaseFileTypeSet();
+    fw::SetMessageDialogResponder(nullptr);
+    fw::SetFileDialogResponder(nullptr);
+  }
+  // A file holding the saved score, with a stored Mac type code unless it
+  // is empty.
+  fw::Shared<fw::FolderItem> File(const QString& name, const QString& macType) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(score);
+    f.close();
+    fw::Shared<fw::FolderItem> item = fw::GetFolderItem(path);
+    if (!macType.isEmpty()) item->SetMacType(macType);
+    return item;
+  }
+  int Notes() {
+    int n = 0;
+    while (w->ICV(n + 1)) ++n;
+    return n;
+  }
+
+  QTemporaryDir dir;
+  QString savePath;
+  QByteArray score;
+  int questions = 0;
+  std::unique_ptr<App> app;
+  std::unique_ptr<MW_MW> w;
+};
+
+TEST_F(OpenDocument, TextFilesOfAnyCaseOpenOthersAreIgnored) {
+  struct Case {
+    const char* name;
+    const char* macType;  // "" for no stored code
+    bool opens;
+  } cases[] = {
+      {"a.txt", "TEXT", true}, {"b.txt", "text", true}, {"c.txt", "TeXt", true},
+      {"d.bin", "JPEG", false}, {"e.bin", "TEXTS", false}, {"f.bin", "", false},
+      // A score file without a code takes the type of its extension.
+      {"g.note", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w->ClearNotes();
+    w->NoteChanged = false;
+    app->Event_OpenDocument(File(QString::fromLatin1(c.name), QString::fromLatin1(c.macType)));
+    EXPECT_EQ(Notes(), c.opens ? 1 : 0);
+    if (c.opens) EXPECT_EQ(w->ICV(1)->Left.get(), 400);
+  }
+  w->ClearNotes();
+  app->Event_OpenDocument(fw::Shared<fw::FolderItem>());
+  EXPECT_EQ(Notes(), 0);
+  EXPECT_EQ(questions, 0);
+}
+
+TEST_F(OpenDocument, NothingOpensWhileTheWindowIsBusy) {
+  const fw::Shared<fw::FolderItem> item = File(QStringLiteral("s.txt"), QStringLiteral("TEXT"));
+  for (int flag = 0; flag < 3; ++flag) {
+    SCOPED_TRACE(flag);
+    w->noteReading = flag == 0;
+    w->playflag = flag == 1;
+    w->repeatflag = flag == 2;
+    app->Event_OpenDocument(item);
+    EXPECT_EQ(Notes(), 0);
+  }
+  EXPECT_EQ(questions, 0) << "a busy window asks nothing either";
+  w->noteReading = w->playflag = w->repeatflag = false;
+  app->Event_OpenDocument(item);
+  EXPECT_EQ(Notes(), 1);
+}
+
+}  // namespace

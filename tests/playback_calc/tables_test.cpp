@@ -1,0 +1,90 @@
+// The tempo and volume tables by slider step, and the output gain curve.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/FluidSynthSink.h"
+#include "framework/Text.h"
+#include "playback/PlaybackTables.h"
+#include "playback/TempoVolume.h"
+#include "test_support.h"
+
+namespace {
+
+struct TempoRow {
+  int step;
+  float factor;
+  const char* number;
+  const char* name;
+  const char* field;
+};
+const TempoRow kTempoRows[] = {
+#include "tempo_rows.inc"
+};
+
+#include "midi_rows.inc"
+struct VolumeRow {
+  int step, level;
+  const char* picture;
+};
+const VolumeRow kVolumeRows[] = {VOLUME_ROWS};
+
+TEST(PlaybackTables, FieldCounts) {
+  const QString comma = QStringLiteral(",");
+  EXPECT_EQ(fw::CountFields(playback::VolumeTable(), comma), playback::kVolumeSteps);
+  EXPECT_EQ(fw::CountFields(playback::TempoEventTable(), comma), playback::kTempoSteps);
+  EXPECT_EQ(fw::CountFields(playback::TempoFactorTable(), comma), playback::kTempoSteps);
+  EXPECT_EQ(fw::CountFields(playback::TempoNumberTable(), comma), playback::kTempoSteps);
+  EXPECT_EQ(fw::CountFields(playback::VelocityByteTable(), comma), 16);
+  EXPECT_EQ(std::size(kTempoRows), size_t(playback::kTempoSteps));
+  EXPECT_EQ(std::size(kVolumeRows), size_t(playback::kVolumeSteps));
+}
+
+TEST(PlaybackTables, TempoByStep) {
+  for (const TempoRow& r : kTempoRows) {
+    SCOPED_TRACE(r.step);
+    // The factor as the window keeps it: single precision.
+    EXPECT_EQ(playback::TempoFactor(r.step), r.factor);
+    EXPECT_EQ(playback::TempoNumber(r.step), QString::fromLatin1(r.number));
+    EXPECT_EQ(playback::TempoName(r.step), QString::fromLatin1(r.name));
+    EXPECT_EQ(playback::TempoEvent(r.step), QStringLiteral("00FF5103") + QString::fromLatin1(r.field));
+  }
+  EXPECT_EQ(playback::TempoFactor(8), 0.949999988f);
+  EXPECT_EQ(playback::TempoEvent(7), QStringLiteral("00FF510307A120"));
+  EXPECT_EQ(playback::TempoEvent(0), QStringLiteral("00FF5103124F80"));
+  EXPECT_EQ(playback::TempoEvent(15), QStringLiteral("00FF5103045C12"));
+}
+
+TEST(PlaybackTables, TempoEventDataIsMicrosecondsPerQuarter) {
+  struct Row {
+    int step;
+    const char* data;
+    int us;
+  };
+  for (const Row& r : std::initializer_list<Row>{TEMPO_EVENT_ROWS})
+    EXPECT_EQ(playback::TempoEvent(r.step).mid(8).toInt(nullptr, 16), r.us) << r.step;
+}
+
+TEST(PlaybackTables, VolumeLevelAndSpeakerByStep) {
+  for (const VolumeRow& r : kVolumeRows) {
+    const int level = playback::VolumeLevel(r.step);
+    EXPECT_EQ(level, r.level) << r.step;
+    EXPECT_EQ(QStringLiteral("Speaker%1.png").arg(playback::SpeakerIndex(level)), QString::fromLatin1(r.picture))
+        << r.step;
+  }
+}
+
+TEST(PlaybackTables, GainCurve) {
+  EXPECT_EQ(playback::VolumeGain(0), 0.0f);
+  // The slider's starting step 5 (level 4) is the synthesiser's starting gain.
+  EXPECT_EQ(playback::VolumeGain(playback::VolumeLevel(5)), fw::FluidSynthSink::kDefaultGain);
+  EXPECT_EQ(playback::VolumeGain(playback::VolumeLevel(4)), fw::FluidSynthSink::kDefaultGain);
+  for (int level = 1; level < 7; ++level) {
+    const double db = 20 * std::log10(double(playback::VolumeGain(level + 1)) / playback::VolumeGain(level));
+    EXPECT_NEAR(db, 3.0, 1e-4) << level;
+  }
+  EXPECT_GT(playback::VolumeGain(1), 0.0f);
+  EXPECT_LT(playback::VolumeGain(7), 1.0f);  // the loudest level leaves headroom
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The real main window built offscreen with the replaceable clock and the
+// recording note player, and a driver that runs the playback timers as the
+// event loop would: the clock goes from one asked-for wake time to the next
+// and the timer that asked fires there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWindow>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "app/App.h"
+#include "app/MW.h"
+#include "app/Pictures.h"
+#include "framework/Framework.h"
+#include "notes/NoteCV.h"
+#include "playback/PlaybackSession.h"
+#include "test_support.h"
+
+namespace pbtest {
+
+struct Heard {
+  int note;
+  int velocity;
+  double at;  // microseconds from the start of the pass given to HeardSince
+};
+
+class PlaybackWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (ManualTime()) {
+      fw::SetClock(&clock);
+      clock.Set(50'000'000);
+    }
+    fw::Keyboard::ReleaseAll();
+    fw::SetMessageDialogResponder([](const fw::MessageDialog&) { return 2; });
+    fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) {
+      ++fileDialogs;
+      return QString();
+    });
+    app_ = std::make_unique<App>();
+    w_ = std::make_unique<MW_MW>();
+    app_->SetMainWindow(w_.get());
+    BeforeBuild();
+    w_->Build();
+    if (!w_->isVisible()) w_->show();
+    QApplication::processEvents();
+    exceptions_ = fw::ReportedExceptionCount();
+    fw::DefaultRecordingSink().Clear();
+  }
+  void TearDown() override {
+    EXPECT_EQ(fw::ReportedExceptionCount(), exceptions_) << "a handler threw";
+    w_.reset();
+    app_.reset();
+    fw::Keyboard::ReleaseAll();
+    fw::SetMessageDialogResponder(nullptr);
+    fw::SetFileDialogResponder(nullptr);
+    fw::SetClock(nullptr);
+  }
+
+  // Runs before the window builds its controls (a sink to install).
+  virtual void BeforeBuild() {}
+  // False: the system clock, for checks in real time.
+  virtual bool ManualTime() const { return true; }
+
+  MW_MW& w() { return *w_; }
+  playback::Session& session() { return playback::Session::Of(*w_); }
+  double Now() { return fw::Microseconds(); }
+
+  // A note (or, with velocity code "0", a rest) on a natural note number.
+  void Note(int32_t left, int32_t note = 60, const char* dr = "4", const char* ve = "9") {
+    w_->CopyNote(left, 117, false, note, note, 0, 0, 0, QString::fromLatin1(ve), QString::fromLatin1(dr),
+                 QStringLiteral("C494"));
+  }
+
+  // A real press and release of a control through the window system.
+  void Click(fw::RectControl& c, QPoint pos = QPoint(10, 10)) {
+    QWidget* target = c.Widget();
+    QWindow* win = target->window()->windowHandle();
+    ASSERT_NE(win, nullptr);
+    const QPoint global = target->mapToGlobal(pos);
+    const QPointF local = win->mapFromGlobal(global);
+    ts_ += 5000;  // never a double click
+    qt_handleMouseEvent(win, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, ts_);
+    QApplication::processEvents();
+    ts_ += 10;
+    qt_handleMouseEvent(win, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, ts_);
+    QApplication::processEvents();
+  }
+  void Press(int index) { Click(*w_->PlayCV(index)); }
+  // The handler itself, for its result.
+  bool MouseDown(int index) { return w_->PlayCV_MouseDown(w_->PlayCV(index), 10, 10); }
+
+  std::vector<fw::Timer*> PlaybackTimers() {
+    return {w_->Ti2().get(), w_->Ti21().get(), w_->Ti41().get(), w_->Ti4().get(), &session().ResumeTimer()};
+  }
+  // Runs every playback timer and the resume up to the clock time `until`,
+  // each firing at the time it asked to wake (a running timer that asked
+  // for nothing fires at once, as its 1 ms period would have it).
+  void RunTo(double until) {
+    for (int guard = 0; guard < 200000; ++guard) {
+      fw::Timer* next = nullptr;
+      double when = std::numeric_limits<double>::infinity();
+      for (fw::Timer* t : PlaybackTimers()) {
+        if (!t || t->Mode.get() == 0) continue;
+        const double at = t->WakeTime() ? *t->WakeTime() : Now();
+        if (at < when) when = at, next = t;
+      }
+      if (!next || when > until) break;
+      clock.Set(std::max(clock.NowMicroseconds(), int64_t(std::ceil(when))));
+      next->Fire();
+    }
+    clock.Set(std::max(clock.NowMicroseconds(), int64_t(std::ceil(until))));
+  }
+  void RunFor(double us) { RunTo(Now() + us); }
+
+  // The score player's notes since the last Clear, their times from `start`.
+  std::vector<Heard> HeardSince(double start) {
+    const int ch = w_->NP(1)->Channel();
+    std::vector<Heard> out;
+    for (const auto& e : fw::DefaultRecordingSink().Notes())
+      if (e.channel == ch) out.push_back({e.note, e.velocity, double(e.microseconds) - start});
+    return out;
+  }
+  std::vector<Heard> NoteOns(double start) {
+    std::vector<Heard> out;
+    for (const Heard& h : HeardSince(start))
+      if (h.velocity > 0) out.push_back(h);
+    return out;
+  }
+  void Clear() { fw::DefaultRecordingSink().Clear(); }
+
+  // Whether a note control shows the sounding-note mark (and nothing else
+  // drawn over its glyph).
+  bool Marked(NoteCV* n) {
+    if (!n || !n->HasOverlay()) return false;
+    QImage want(n->Overlay().size(), QImage::Format_ARGB32_Premultiplied);
+    want.fill(Qt::transparent);
+    QPainter p(&want);
+    p.drawImage(QPoint(0, 0), PicturenOn()->Shown());
+    p.end();
+    return n->Overlay().convertToFormat(QImage::Format_ARGB32_Premultiplied) == want;
+  }
+
+  fw::ManualClock clock;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<MW_MW> w_;
+  int exceptions_ = 0;
+  int fileDialogs = 0;
+  int ts_ = 100000;
+};
+
+}  // namespace pbtest

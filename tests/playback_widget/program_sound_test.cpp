@@ -1,0 +1,254 @@
+// Playback heard through a private sound server: the real window, the
+// system clock and the real synthesiser with its audio driver. Run by
+// scripts/soundcheck.sh, which sets up the server (disabled otherwise).
+//
+//  - four quarters at tempo step 7 have their onsets 480 ms apart, at step 0
+//    1,080 ms apart (the factor applied twice on the way to the ear);
+//  - the next pass follows the pause;
+//  - the stop takes effect within one audio period. A note's release is the
+//    instrument's own and lasts a while, so the check compares the release
+//    in the recording with the same note released at the same moment in an
+//    offline render of the same synthesiser. Aligning the stop with the
+//    recording: the note-on and the stop's note-off reach the sound one
+//    path latency after their calls, which a sink times as the synthesiser
+//    takes them; so the note-off lies in the recording at the note's onset
+//    plus the span between the two calls (less the onset's own rise, taken
+//    from the offline render). The note is held 100 ms only, so that the
+//    path latency cannot drift in between. From there the time until the sound has fallen by
+//    half is measured in both. The synthesiser starts each event at the
+//    next audio period, so the stop may come one period late and the
+//    note-on, the reference, one period late in turn;
+//  - volume 0 is silent.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "device_sound.h"
+#include "framework/FluidSynthSink.h"
+#include "playback_fixture.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Times every call as the synthesiser has taken it (a first note of an
+// instrument may wait for its samples to be read).
+class TimedSink : public fw::NoteSink {
+ public:
+  struct Call {
+    int note, velocity;
+    SteadyClock::time_point at;
+  };
+  explicit TimedSink(fw::NoteSink& inner) : inner_(inner) {}
+  void Play(int channel, int instrument, int note, int velocity) override {
+    inner_.Play(channel, instrument, note, velocity);
+    calls.push_back({note, velocity, SteadyClock::now()});
+  }
+  void SetInstrument(int channel, int instrument) override { inner_.SetInstrument(channel, instrument); }
+  void ChannelClosed(int channel) override { inner_.ChannelClosed(channel); }
+  void SetGain(float gain) override { inner_.SetGain(gain); }
+  std::vector<Call> calls;
+
+ private:
+  fw::NoteSink& inner_;
+};
+
+class ProgramSound : public pbtest::PlaybackWindow {
+ protected:
+  bool ManualTime() const override { return false; }
+  void BeforeBuild() override {
+    synth_ = std::make_unique<fw::FluidSynthSink>();
+    timed_ = std::make_unique<TimedSink>(*synth_);
+    fw::SetNoteSink(timed_.get());
+  }
+  void TearDown() override {
+    PlaybackWindow::TearDown();
+    fw::SetNoteSink(nullptr);
+    timed_.reset();
+    synth_.reset();
+  }
+  // The score player on the standard drum kit: a short side stick per note.
+  void Sticks(int count) {
+    w().NP(1)->Instrument = 16385;
+    for (int k = 0; k < count; ++k) Note(136 + 32 * k, 37);
+  }
+  void SetTempoStep(int step) {
+    w().SL(1)->Value = step == 7 ? 8 : 7;
+    w().SL(1)->Value = step;
+  }
+  double Period() const { return synth_->Audio().periodSize * 1000.0 / synth_->Audio().sampleRate; }
+
+  std::unique_ptr<fw::FluidSynthSink> synth_;
+  std::unique_ptr<TimedSink> timed_;
+};
+
+TEST_F(ProgramSound, DISABLED_QuartersAt480MsAtStep7AndTheNextPassAfterThePause) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
+  Sticks(4);
+  SetTempoStep(7);
+  w().RBN(0)->Value = true;  // gate 0.75
+  devicesound::MonitorRecorder rec;
+  ASSERT_TRUE(rec.Start());
+  Press(0);
+  // Four quarters from 480 ms, the pause of 5 s after the last note-off
+  // (at 4 × 480 + 360 ms), then the next pass's first quarter 480 ms on.
+  devicesound::Wait(1920 + 360 + 5000 + 480 + 300);
+  Press(1);
+  const devicesound::Recording r = rec.Stop();
+  const std::vector<double> on = r.Onsets(0.01f, 60);
+  ASSERT_EQ(on.size(), 5u) << "peak " << r.Peak();
+  for (int k = 1; k < 4; ++k) EXPECT_NEAR(on[size_t(k)] - on[size_t(k - 1)], 480.0, 6.0) << k;
+  EXPECT_NEAR(on[4] - on[3], 360 + 5000 + 480, 20.0);
+  std::printf("soundcheck: step 7: onsets %.1f, %.1f, %.1f ms apart; the next pass %.1f ms after the fourth\n",
+              on[1] - on[0], on[2] - on[1], on[3] - on[2], on[4] - on[3]);
+}
+
+TEST_F(ProgramSound, DISABLED_QuartersAt1080MsAtStep0) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
+  Sticks(4);
+  SetTempoStep(0);
+  devicesound::MonitorRecorder rec;
+  ASSERT_TRUE(rec.Start());
+  Press(0);
+  devicesound::Wait(4 * 1080 + 300);
+  Press(1);
+  const devicesound::Recording r = rec.Stop();
+  const std::vector<double> on = r.Onsets(0.01f, 60);
+  ASSERT_EQ(on.size(), 4u) << "peak " << r.Peak();
+  for (int k = 1; k < 4; ++k) EXPECT_NEAR(on[size_t(k)] - on[size_t(k - 1)], 1080.0, 6.0) << k;
+  std::printf("soundcheck: step 0: onsets %.1f, %.1f, %.1f ms apart\n", on[1] - on[0], on[2] - on[1],
+              on[3] - on[2]);
+}
+
+// The sound's level: the RMS over ms to ms + span (4 ms: four periods of
+// the note C6).
+double Level(const devicesound::Recording& r, double ms, double span = 4) {
+  double sum = 0;
+  const size_t b = r.At(ms), e = r.At(ms + span);
+  for (size_t i = b; i < e; ++i) sum += double(r.samples[i]) * r.samples[i];
+  return e > b ? std::sqrt(sum / double(e - b)) : 0;
+}
+// When, from fromMs, the level first lies below half of the steady level
+// of 60 to 30 ms before fromMs (searched from 30 ms before, so an early
+// fall shows as a negative time); NaN when it never does.
+double FallTime(const devicesound::Recording& r, double fromMs) {
+  const double before = Level(r, fromMs - 60, 30);
+  for (double t = fromMs - 30; t + 4 < r.Milliseconds(); t += 0.1)
+    if (Level(r, t) < before * 0.5) return t - fromMs;
+  return std::nan("");
+}
+// The first sample from fromMs above a fifth of the level of the steady
+// sound (40 to 90 ms after fromMs, while the note is held); -1 when none
+// is.
+double RiseTime(const devicesound::Recording& r, double fromMs) {
+  const float steady = r.Peak(fromMs + 40, fromMs + 90);
+  for (size_t i = r.At(fromMs); i < r.samples.size(); ++i)
+    if (std::fabs(r.samples[i]) > steady / 5) return i * 1000.0 / devicesound::kRate;
+  return -1;
+}
+
+// Note 84 on the organ at the score's velocity 75, held for holdMs, in an
+// offline render of the same synthesiser (the two channels mixed, as the
+// recorder does), the note-on at 0: when the sound rose and how long after
+// the note-off it fell by half.
+struct Release {
+  double rise = -1, fall = -1;
+};
+Release OfflineRelease(double holdMs) {
+  fw::FluidSynthSink::Options o;
+  o.output = fw::FluidSynthSink::Output::Offline;
+  fw::FluidSynthSink s(o);
+  s.SetInstrument(1, 17);
+  devicesound::Recording rec;
+  const int hold = int(holdMs * devicesound::kRate / 1000);
+  s.Play(1, 17, 84, 75);
+  std::vector<float> l(1), r(1);
+  for (int at = 0; at < hold + devicesound::kRate; ++at) {
+    if (at == hold) s.Play(1, 17, 84, 0);
+    s.Render(l.data(), r.data(), 1);
+    rec.samples.push_back((l[0] + r[0]) / 2);
+  }
+  return {RiseTime(rec, 0), FallTime(rec, holdMs)};
+}
+
+TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
+  w().NP(1)->Instrument = 17;  // an organ: a steady sound until the note-off
+  Note(136, 84, "0");          // a whole note C6
+  // Its samples are read before the recording.
+  w().NP(1)->PlayNote(84, 1);
+  devicesound::Wait(300);
+  w().NP(1)->PlayNote(84, 0);
+  devicesound::Wait(1500);
+  timed_->calls.clear();
+  devicesound::MonitorRecorder rec;
+  ASSERT_TRUE(rec.Start());
+  Press(0);
+  devicesound::Wait(480 + 100);
+  Press(1);
+  devicesound::Wait(1500);
+  const devicesound::Recording r = rec.Stop();
+  // The calls: the whole note's note-on, then the stop's note-off of 84.
+  SteadyClock::time_point on{}, off{};
+  for (const auto& c : timed_->calls) {
+    if (c.note == 84 && c.velocity > 0) on = c.at;
+    if (c.note == 84 && c.velocity == 0 && on != SteadyClock::time_point{}) off = c.at;
+  }
+  ASSERT_NE(off, SteadyClock::time_point{});
+  const double held = std::chrono::duration<double, std::milli>(off - on).count();
+  const std::vector<double> onsets = r.Onsets();
+  ASSERT_EQ(onsets.size(), 1u) << "peak " << r.Peak();
+  const Release offline = OfflineRelease(held);
+  ASSERT_GE(offline.rise, 0);
+  ASSERT_FALSE(std::isnan(offline.fall));
+  // Where the note-on and the stop lie in the recording.
+  const double noteOn = RiseTime(r, onsets[0] - 20) - offline.rise;
+  const double device = FallTime(r, noteOn + held);
+  ASSERT_FALSE(std::isnan(device)) << "the sound did not fall after the stop";
+  // Not later than one audio period (and 1 ms for reading the envelope);
+  // earlier by at most the period by which the note-on, the reference, was
+  // rounded in turn.
+  EXPECT_LE(device, offline.fall + Period() + 1.0);
+  EXPECT_GE(device, offline.fall - 2 * Period() - 1.0);
+  // The 88 note-offs of the stop, first to last.
+  SteadyClock::time_point first{}, last{};
+  for (const auto& c : timed_->calls)
+    if (c.velocity == 0 && c.at >= off - std::chrono::milliseconds(5)) {
+      if (first == SteadyClock::time_point{}) first = c.at;
+      last = c.at;
+    }
+  std::printf("soundcheck: stop: held %.1f ms; fell by half %.2f ms after the stop's note-off, %.2f ms offline "
+              "(audio period %.2f ms); the 88 note-offs took %.3f ms\n",
+              held, device, offline.fall, Period(), std::chrono::duration<double, std::milli>(last - first).count());
+}
+
+TEST_F(ProgramSound, DISABLED_VolumeZeroIsSilent) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
+  Sticks(2);
+  w().SL(0)->Value = 0;
+  devicesound::MonitorRecorder rec;
+  ASSERT_TRUE(rec.Start());
+  Press(0);
+  devicesound::Wait(1100);
+  Press(1);
+  w().SL(0)->Value = 5;
+  Press(0);
+  devicesound::Wait(1100);
+  Press(1);
+  const devicesound::Recording r = rec.Stop();
+  const std::vector<double> on = r.Onsets();
+  // Only the second play is heard.
+  ASSERT_EQ(on.size(), 2u) << "peak " << r.Peak();
+  EXPECT_GT(on[0], 1100);
+  const float quiet = r.Peak(0, on[0] - 50);
+  EXPECT_LT(quiet, devicesound::kFloor);
+  std::printf("soundcheck: volume 0: peak %.5f while playing (floor %.3f); at step 5 %.3f\n", quiet,
+              devicesound::kFloor, r.Peak(on[0]));
+}
+
+}  // namespace
