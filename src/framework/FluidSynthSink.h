@@ -65,6 +65,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/AudioSettings.h"
 #include "framework/NotePlayer.h"
 
 // FluidSynth's own types (fluid_settings_t, fluid_synth_t, fluid_audio_driver_t).
@@ -74,19 +75,7 @@ struct _fluid_audio_driver_t;
 
 namespace fw {
 
-struct AudioSettings {
-  // FluidSynth audio drivers, tried in order; the first that opens is used.
-  QStringList drivers{QStringLiteral("alsa"), QStringLiteral("pulseaudio")};
-  int periodSize = 128;  // frames per period (64 to 8192)
-  int periods = 2;       // periods in the device's buffer (2 to 64)
-  double sampleRate = 48000;
-
-  // The defaults with the environment's overrides; a value that cannot be
-  // used is reported on stderr and the default kept.
-  static AudioSettings FromEnvironment();
-  // period size × periods ÷ sample rate.
-  double LatencyMilliseconds() const { return 1000.0 * periodSize * periods / sampleRate; }
-};
+class AudioOutput;
 
 // Where an instrument number points, before any fallback.
 struct SynthSelection {
@@ -127,7 +116,7 @@ class FluidSynthSink : public NoteSink {
   // True while notes can sound: a synthesiser with a General MIDI soundfont
   // and, for Output::Device, an audio driver.
   bool Sounding() const;
-  bool HasAudioDevice() const { return driver_ != nullptr; }
+  bool HasAudioDevice() const { return driver_ != nullptr || own_ != nullptr; }
   QString DriverName() const { return driverName_; }
   const AudioSettings& Audio() const { return audio_; }
   // The line written to stderr at start, empty when all went well.
@@ -136,6 +125,9 @@ class FluidSynthSink : public NoteSink {
   // What the channel plays after the fallback; bank -1 when nothing.
   SynthSelection Selected(int channel) const;
   int ActiveVoices() const;
+  // Our own audio output, when one of ours is in use (null for
+  // FluidSynth's drivers and offline).
+  const AudioOutput* OwnOutput() const { return own_.get(); }
 
   // Offline only: renders the next frames into left and right (silence when
   // nothing can sound). With an audio driver running it renders nothing.
@@ -157,6 +149,7 @@ class FluidSynthSink : public NoteSink {
   ::_fluid_hashtable_t* settings_ = nullptr;
   ::_fluid_synth_t* synth_ = nullptr;
   ::_fluid_audio_driver_t* driver_ = nullptr;
+  std::unique_ptr<AudioOutput> own_;
   std::vector<int> soundFontIds_;  // top of the stack first
   bool haveGeneralMidi_ = false;
   QString driverName_;
