@@ -25,8 +25,8 @@ namespace fw {
 struct AudioSettings {
   // Outputs tried in order; the first that opens is used.
   QStringList drivers{QStringLiteral("pulse"), QStringLiteral("alsa")};
-  int periodSize = 128;  // frames per period (64 to 8192)
-  int periods = 2;       // periods in the output's buffer (2 to 64)
+  int periodSize = 64;  // frames per period (16 to 8192)
+  int periods = 3;      // periods in the output's buffer (2 to 64)
   int restMilliseconds = 3000;
   QString alsaDevice = QStringLiteral("default");
   double sampleRate = 48000;

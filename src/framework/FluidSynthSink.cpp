@@ -136,7 +136,7 @@ AudioSettings AudioSettings::FromEnvironment() {
       if (part.trimmed() != QLatin1String("none")) list.push_back(part.trimmed());
     s.drivers = list;
   }
-  ParseInt("CHORDWELL_AUDIO_PERIOD", 64, 8192, &s.periodSize);
+  ParseInt("CHORDWELL_AUDIO_PERIOD", 16, 8192, &s.periodSize);
   ParseInt("CHORDWELL_AUDIO_PERIODS", 2, 64, &s.periods);
   ParseInt("CHORDWELL_AUDIO_REST", 0, 3600000, &s.restMilliseconds);
   if (const char* d = std::getenv("CHORDWELL_AUDIO_DEVICE"); d && *d) s.alsaDevice = QString::fromLocal8Bit(d);

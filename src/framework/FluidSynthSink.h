@@ -29,31 +29,33 @@
 // synthesiser's own messages are caught while it starts and folded into that
 // line.
 //
-// Audio goes out through FluidSynth's own driver. The drivers tried, their
-// order, the period size and the number of periods are the AudioSettings
-// below; CHORDWELL_AUDIO_DRIVER (a comma-separated list, or "none"),
-// CHORDWELL_AUDIO_PERIOD and CHORDWELL_AUDIO_PERIODS override them.
+// Audio goes out through one of the outputs that AudioSettings.h lists,
+// tried in order: by default our own client of the sound server
+// (PulseOutput.h), then our own ALSA output (AlsaOutput.h); FluidSynth's
+// own drivers can be named too. Both of ours render the synthesiser from
+// their own thread, rest after a few seconds without a sounding voice and
+// wake with the next note (Play calls Wake after the note-on).
 //
 // How the defaults were chosen. Measured on a build machine without a sound
-// card: a user-mode PulseAudio server with a null sink at 48 kHz (ALSA's
-// default device reaching it through the ALSA pulse plugin), a six-note
-// organ chord held for 5 s and recorded from the sink's monitor. Gaps are
-// runs of 2 ms or more of silence inside the held sound (a file played with
-// paplay the same way shows none); CPU is the process's share of one core
-// with the driver running, idle / chord. Two runs on a lightly loaded
-// machine:
-//   driver      frames x periods  latency  gaps (total)            CPU
-//   alsa         64 x 2           2.7 ms   3 (46 ms), 2 (43 ms)    10% / 11%
-//   alsa         64 x 3           4.0 ms   3 (26 ms), 1 (3 ms)     9-10% / 12-13%
-//   alsa        128 x 2           5.3 ms   0, 0                    8% / 8%
-//   alsa        128 x 3           8.0 ms   0, 0                    6-7% / 6-8%
-//   pulseaudio   64 x 2           2.7 ms   8 (29 ms), 5 (14 ms)    17-19% / 21-22%
-//   pulseaudio  128 x 2           5.3 ms   2 (5 ms), 3 (7 ms)      13-15% / 16-18%
-// Under heavy load (other builds running) every setting gapped, 64-frame
-// periods and pulseaudio worst. alsa with 2 periods of 128 frames is the
-// shortest setting without gaps and stays under 6 ms; pulseaudio (which
-// keeps about one period in flight and costs twice the CPU) is the second
-// choice for machines whose ALSA default device does not open.
+// card (15 cores, other builds running: load 5 to 30), with a private
+// PulseAudio server and a null sink at 48 kHz (bench/sound_latency_bench,
+// bench/chord_run_bench). Latency: from the X input event to the first
+// sample arriving from the sink's monitor, median / 90th percentile of 10
+// clicks on the on-screen piano, with the output running. Underruns: the
+// server's reports in 30 s of held organ chords.
+//   output                 frames x periods  click       underruns
+//   FluidSynth alsa        128 x 2           11.3 / 12.4  6 gaps (no reports)
+//   pulse                  128 x 2            7.3 /  8.9  6 to 24
+//   pulse                   96 x 3            -           6
+//   pulse                   64 x 3            5.6 /  6.2  2 to 75 (10 typical)
+//   pulse                   64 x 2            5.1 /  5.5  1 to 31
+//   pulse                   32 x 4            -           1 to 7, more CPU
+// A note that wakes a resting output comes faster (about 3 ms: nothing waits
+// before it). With the machine loaded to the full (16 busy threads beside)
+// every setting underran hundreds of times, and making the server's main
+// thread real-time brought that down to 1 to 18: the server, not this
+// client, is what breaks first. 64 x 3 is the default: the shortest latency
+// that leaves the server's sink a latency of its own (0.67 ms).
 //
 // Offline use (tests, benchmarks): Output::Offline makes no audio driver;
 // Render() then pulls the samples.

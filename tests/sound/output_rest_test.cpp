@@ -83,8 +83,13 @@ void RestsInSilenceAndANoteWakesItWhole(const char* output) {
   EXPECT_FALSE(out->Resting());
   devicesound::Wait(400);
   sink.Play(0, 1, 60, 0);
-  // An organ note held for three times the rest time keeps it awake.
-  devicesound::Wait(300);
+  // Once the piano has died away (a moment less than the rest time), an
+  // organ note held for three times the rest time keeps the output awake.
+  QElapsedTimer t;
+  t.start();
+  while (sink.ActiveVoices() > 0 && t.elapsed() < 5000) devicesound::Wait(5);
+  devicesound::Wait(kRestMs / 3);
+  ASSERT_FALSE(out->Resting());
   sink.Play(0, 17, 67, 100);
   for (int i = 0; i < 3 * kRestMs / 50; ++i) {
     devicesound::Wait(50);

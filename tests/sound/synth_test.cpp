@@ -429,7 +429,7 @@ TEST(AudioSettings, TheEnvironmentOverridesTheDefaults) {
 
   // "none" means no driver; a value out of range keeps the default.
   setenv("CHORDWELL_AUDIO_DRIVER", "none", 1);
-  setenv("CHORDWELL_AUDIO_PERIOD", "16", 1);
+  setenv("CHORDWELL_AUDIO_PERIOD", "8", 1);
   setenv("CHORDWELL_AUDIO_PERIODS", "x", 1);
   setenv("CHORDWELL_AUDIO_REST", "-5", 1);
   {
