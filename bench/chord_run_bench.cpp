@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
   const auto [gaps, gapSamples] = Gaps(held, 48);
   std::printf("recorded %.1f s held: %d gap(s) of 1 ms or more (%.1f ms in all)", held.size() / 48000.0, gaps,
               gapSamples / 48.0);
-  if (const fw::AudioOutput* p = sink.OwnOutput()) std::printf("; server-reported underruns: %d", p->Underruns());
+  if (const fw::AudioOutput* p = sink.OwnOutput())
+    std::printf("; server-reported underruns: %d; buffer at the end %d frames", p->Underruns(), p->BufferFrames());
   if (load == 0) std::printf("; CPU %.1f %% of a core", 100 * cpu);
   std::printf("\n");
   return 0;

@@ -5,6 +5,7 @@
 #include <pulse/pulseaudio.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace fw {
@@ -15,11 +16,23 @@ constexpr size_t kFrameBytes = 2 * sizeof(float);  // stereo float, interleaved
 // Like the synthesiser's own drivers: the render thread asks for real-time
 // scheduling and goes on without it where the system refuses.
 constexpr int kRealtimePriority = 60;
+// The buffer grows by two periods at every underrun, up to this many times
+// the configured size, and shrinks by a period after this long without one.
+constexpr int kMostGrowth = 4;
+constexpr double kSteadySeconds = 60;
+// Underruns reported in a stream's first 20 ms are the sink's start.
+constexpr double kStartSeconds = 0.02;
 
 }  // namespace
 
 PulseOutput::PulseOutput(::_fluid_synth_t* synth, const AudioSettings& settings)
-    : synth_(synth), settings_(settings) {}
+    : synth_(synth),
+      settings_(settings),
+      minFrames_(settings.periodSize * settings.periods),
+      maxFrames_(kMostGrowth * minFrames_),
+      targetFrames_(minFrames_),
+      bufferFrames_(minFrames_),
+      requestFrames_(settings.periodSize) {}
 
 std::unique_ptr<PulseOutput> PulseOutput::Open(::_fluid_synth_t* synth, const AudioSettings& settings,
                                                QString* detail) {
@@ -65,12 +78,7 @@ bool PulseOutput::Connect(QString* detail) {
     if (!PA_STREAM_IS_GOOD(st)) return fail(QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
     pa_threaded_mainloop_wait(loop_);
   }
-  bufferFrames_ = settings_.periodSize * settings_.periods;
-  requestFrames_ = settings_.periodSize;
-  if (const pa_buffer_attr* got = pa_stream_get_buffer_attr(stream_)) {
-    bufferFrames_ = int(got->tlength / kFrameBytes);
-    requestFrames_ = int(got->minreq / kFrameBytes);
-  }
+  Granted();
   connected_ = true;
   pa_threaded_mainloop_unlock(loop_);
   return true;
@@ -83,15 +91,9 @@ bool PulseOutput::OpenStream() {
   pa_stream_set_state_callback(stream_, OnStreamState, this);
   pa_stream_set_write_callback(stream_, OnWrite, this);
   pa_stream_set_underflow_callback(stream_, OnUnderflow, this);
-  pa_buffer_attr attr;
-  attr.maxlength = uint32_t(-1);
-  attr.tlength = uint32_t(settings_.periodSize * settings_.periods * kFrameBytes);
-  // After an underrun the stream goes on with the next data at once rather
-  // than waiting to fill its buffer again: the gap is what was missing.
-  attr.prebuf = 0;
-  attr.minreq = uint32_t(settings_.periodSize * kFrameBytes);
-  attr.fragsize = uint32_t(-1);
+  const pa_buffer_attr attr = Attributes();
   quietFrames_ = 0;
+  streamFrames_ = 0;
   starting_ = true;
   // The stream starts corked; the server's first request renders from the
   // synthesiser as it is then and uncorks it, so a note that opened the
@@ -99,6 +101,34 @@ bool PulseOutput::OpenStream() {
   return pa_stream_connect_playback(stream_, nullptr, &attr,
                                     pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED), nullptr,
                                     nullptr) >= 0;
+}
+
+pa_buffer_attr PulseOutput::Attributes() const {
+  pa_buffer_attr attr;
+  attr.maxlength = uint32_t(-1);
+  attr.tlength = uint32_t(size_t(targetFrames_) * kFrameBytes);
+  // After an underrun the stream goes on with the next data at once rather
+  // than waiting to fill its buffer again: the gap is what was missing.
+  attr.prebuf = 0;
+  attr.minreq = uint32_t(size_t(settings_.periodSize) * kFrameBytes);
+  attr.fragsize = uint32_t(-1);
+  return attr;
+}
+
+void PulseOutput::Granted() {
+  if (const pa_buffer_attr* got = pa_stream_get_buffer_attr(stream_)) {
+    bufferFrames_.store(int(got->tlength / kFrameBytes));
+    requestFrames_ = int(got->minreq / kFrameBytes);
+  }
+}
+
+void PulseOutput::Resize(int frames) {
+  targetFrames_ = std::clamp(frames, minFrames_, maxFrames_);
+  steadyFrames_ = 0;
+  const pa_buffer_attr attr = Attributes();
+  pa_operation* op = pa_stream_set_buffer_attr(
+      stream_, &attr, [](pa_stream*, int, void* self) { static_cast<PulseOutput*>(self)->Granted(); }, this);
+  if (op) pa_operation_unref(op);
 }
 
 void PulseOutput::CloseStream() {
@@ -154,6 +184,11 @@ void PulseOutput::Requested(size_t bytes) {
   }
   if (resting_.load() || lost_) return;
   Fill(bytes, PA_SEEK_RELATIVE);
+  const long long frames = (long long)(bytes / kFrameBytes);
+  streamFrames_ += frames;
+  steadyFrames_ += frames;
+  if (targetFrames_ > minFrames_ && steadyFrames_ >= (long long)(kSteadySeconds * settings_.sampleRate))
+    Resize(targetFrames_ - settings_.periodSize);
   if (starting_) {
     starting_ = false;
     if (pa_operation* op = pa_stream_cork(stream_, 0, nullptr, nullptr)) pa_operation_unref(op);
@@ -163,7 +198,7 @@ void PulseOutput::Requested(size_t bytes) {
     quietFrames_ = 0;
     return;
   }
-  quietFrames_ += (long long)(bytes / kFrameBytes);
+  quietFrames_ += frames;
   if (quietFrames_ < restFrames_) return;
   // Resting is announced before the voices are counted again: a note that
   // starts meanwhile either finds the output resting and wakes it, or is
@@ -225,8 +260,15 @@ void PulseOutput::OnStreamState(pa_stream* s, void* self) {
 
 void PulseOutput::OnWrite(pa_stream*, size_t bytes, void* self) { static_cast<PulseOutput*>(self)->Requested(bytes); }
 
-void PulseOutput::OnUnderflow(pa_stream*, void* self) {
-  static_cast<PulseOutput*>(self)->underruns_.fetch_add(1, std::memory_order_relaxed);
+void PulseOutput::OnUnderflow(pa_stream*, void* self) { static_cast<PulseOutput*>(self)->Underflowed(); }
+
+void PulseOutput::Underflowed() {
+  // A sink that goes from idle to running reports one right at a new
+  // stream's start, and makes up for it at once (the note that opened the
+  // stream is heard whole): those do not count.
+  if (streamFrames_ < (long long)(settings_.sampleRate * kStartSeconds)) return;
+  underruns_.fetch_add(1, std::memory_order_relaxed);
+  Resize(targetFrames_ + 2 * settings_.periodSize);
 }
 
 }  // namespace fw

@@ -15,7 +15,11 @@
 // stream's first frame and waits behind no old silence.
 //
 // Underruns: the server tells the stream when its buffer ran dry while
-// playing; Underruns() counts those reports.
+// playing; Underruns() counts those reports. Each one grows the buffer by two
+// periods (up to four times the configured size), and a minute without one
+// shrinks it by a period again: a busy machine, whose sound server then
+// answers late, trades a little latency for a sound without gaps. The size
+// reached is kept when the output rests.
 #pragma once
 
 #include <QString>
@@ -29,6 +33,7 @@ struct _fluid_synth_t;
 struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_stream;
+struct pa_buffer_attr;
 
 namespace fw {
 
@@ -44,7 +49,7 @@ class PulseOutput : public AudioOutput {
   void Wake() override;
   bool Resting() const override { return resting_.load(std::memory_order_acquire); }
   int Underruns() const override { return underruns_.load(std::memory_order_relaxed); }
-  int BufferFrames() const override { return bufferFrames_; }
+  int BufferFrames() const override { return bufferFrames_.load(); }
   int RequestFrames() const override { return requestFrames_; }
 
  private:
@@ -52,6 +57,12 @@ class PulseOutput : public AudioOutput {
   bool Connect(QString* detail);
   bool OpenStream();
   void CloseStream();
+  pa_buffer_attr Attributes() const;
+  // Asks the server for a buffer of frames (within the limits), and reads
+  // back what it granted.
+  void Resize(int frames);
+  void Granted();
+  void Underflowed();
   void Fill(size_t bytes, int seekMode);
   void Requested(size_t bytes);
   void StateChanged();
@@ -67,8 +78,13 @@ class PulseOutput : public AudioOutput {
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
-  int bufferFrames_ = 0;
-  int requestFrames_ = 0;
+  const int minFrames_;
+  const int maxFrames_;
+  int targetFrames_;  // the buffer asked for
+  std::atomic<int> bufferFrames_;
+  int requestFrames_;
+  long long streamFrames_ = 0;  // written into the current stream
+  long long steadyFrames_ = 0;  // written since the buffer last changed
   long long quietFrames_ = 0;
   long long restFrames_ = 0;
   bool priorityTried_ = false;
