@@ -37,25 +37,29 @@
 // wake with the next note (Play calls Wake after the note-on).
 //
 // How the defaults were chosen. Measured on a build machine without a sound
-// card (15 cores, other builds running: load 5 to 30), with a private
+// card (15 cores, other builds running: load 5 to 20), with a private
 // PulseAudio server and a null sink at 48 kHz (bench/sound_latency_bench,
 // bench/chord_run_bench). Latency: from the X input event to the first
-// sample arriving from the sink's monitor, median / 90th percentile of 10
-// clicks on the on-screen piano, with the output running. Underruns: the
-// server's reports in 30 s of held organ chords.
-//   output                 frames x periods  click       underruns
-//   FluidSynth alsa        128 x 2           11.3 / 12.4  6 gaps (no reports)
-//   pulse                  128 x 2            7.3 /  8.9  6 to 24
-//   pulse                   96 x 3            -           6
-//   pulse                   64 x 3            5.6 /  6.2  2 to 75 (10 typical)
-//   pulse                   64 x 2            5.1 /  5.5  1 to 31
-//   pulse                   32 x 4            -           1 to 7, more CPU
-// A note that wakes a resting output comes faster (about 3 ms: nothing waits
-// before it). With the machine loaded to the full (16 busy threads beside)
-// every setting underran hundreds of times, and making the server's main
-// thread real-time brought that down to 1 to 18: the server, not this
-// client, is what breaks first. 64 x 3 is the default: the shortest latency
-// that leaves the server's sink a latency of its own (0.67 ms).
+// sample arriving from the sink's monitor, median / 90th percentile of 10 to
+// 12 clicks on the on-screen piano, with the output running. Underruns: the
+// server's reports in 30 s of held organ chords, with the buffer fixed.
+//   output            frames x periods  click (ms)    underruns in 30 s
+//   FluidSynth alsa   128 x 2           11.4 / 12.4   6 gaps (no reports)
+//   pulse             128 x 2            7.3 /  8.9   6 to 24
+//   pulse              64 x 2            5.1 /  5.5   1 to 31, 15 % CPU
+//                                        5.4 /  5.7
+//   pulse              64 x 3            5.1 /  5.6   2 to 25, 10 % CPU
+//                                        6.2 /  6.8
+// (The server grants 64 x 2 and 64 x 3 nearly the same buffer, 152 and 160
+// frames; with 64 x 2 it leaves its sink no latency of its own and wakes
+// more.) A note that wakes a resting output comes sooner, about 3 ms:
+// nothing waits before it. With the machine loaded to the full (16 busy
+// threads beside) every setting underran hundreds of times in 30 s, and
+// making the server's main thread real-time brought that down to 1 to 18:
+// the server, not this client, is what gives way. Hence 64 x 3 as the
+// default, and a buffer that grows on the server's underrun reports
+// (PulseOutput.h): in 60 s of chords with 8 busy threads beside, 8 underruns
+// and 4 ms of gaps in all, against hundreds with the buffer fixed.
 //
 // Offline use (tests, benchmarks): Output::Offline makes no audio driver;
 // Render() then pulls the samples.
