@@ -251,8 +251,8 @@ class MonitorRecorder {
       else pa_threaded_mainloop_wait(loop_);
     }
     if (ok) {
-      const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kRate, 1};
-      stream_ = pa_stream_new(ctx_, "monitor", &spec, nullptr);
+      const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 1};
+      stream_ = pa_stream_new(ctx_, "monitor", &format, nullptr);
       pa_stream_set_read_callback(stream_, OnRead, this);
       pa_buffer_attr a;
       a.maxlength = uint32_t(-1);

@@ -85,8 +85,8 @@ bool PulseOutput::Connect(QString* detail) {
 }
 
 bool PulseOutput::OpenStream() {
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, uint32_t(settings_.sampleRate), 2};
-  stream_ = pa_stream_new(context_, "notes", &spec, nullptr);
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, uint32_t(settings_.sampleRate), 2};
+  stream_ = pa_stream_new(context_, "notes", &format, nullptr);
   if (!stream_) return false;
   pa_stream_set_state_callback(stream_, OnStreamState, this);
   pa_stream_set_write_callback(stream_, OnWrite, this);
