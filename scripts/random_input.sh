@@ -47,6 +47,10 @@ if [[ ! -x "$bin" ]]; then
   echo "random_input: no test binary at $bin (build it: cmake --build $build --target test_random_input)" >&2
   exit 2
 fi
+if (( gdb )) && ! command -v gdb >/dev/null; then
+  echo "random_input: -g needs gdb (apt-get install gdb)" >&2
+  exit 2
+fi
 logs="$build/random_input"
 mkdir -p "$logs"
 

@@ -225,12 +225,14 @@ TEST_F(PrefsWindow, ThePerformanceInstrumentComesBack) {
   first.BBI2Action(17);
   first.BBI3Action(1);
   const int32_t instrument = first.NP(0)->Instrument.get();
+  // The first window goes when the next one opens.
+  const QString caption = first.BBI3()->Caption.get();
   first.PrefFile(QStringLiteral("save"));
 
   MW_MW& w = Open();
   EXPECT_EQ(w.BBI2()->MenuValue.get(), 17);
   EXPECT_EQ(w.BBI3()->MenuValue.get(), 1);
-  EXPECT_EQ(w.BBI3()->Caption.get(), first.BBI3()->Caption.get());
+  EXPECT_EQ(w.BBI3()->Caption.get(), caption);
   EXPECT_EQ(w.NP(0)->Instrument.get(), instrument);
   EXPECT_EQ(w.inst2, instrument);
 }

@@ -15,7 +15,7 @@ namespace {
 
 // The seed and length of the run in CI; scripts/random_input.sh runs others.
 constexpr uint64_t kCiSeed = 20250611;
-constexpr int kCiEvents = 12000;
+constexpr int kCiEvents = 20000;
 
 TEST(RandomInput, SeededRun) {
   randomrun::Settings defaults;
@@ -30,7 +30,7 @@ TEST(RandomInput, SeededRun) {
   // The run reached the parts it is meant to reach.
   EXPECT_GT(sum.nestedEvents, 0);
   EXPECT_GT(sum.restarts, 0);
-  EXPECT_GT(sum.menuCommands, 0);
+  EXPECT_EQ(sum.menuCommandsChosen, sum.menuCommandsInBar) << "not every menu command was chosen";
   EXPECT_GT(sum.messageDialogs, 0);
   EXPECT_GT(sum.printDialogs, 0);
   EXPECT_GT(sum.popupMenus, 0);

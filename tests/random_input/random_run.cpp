@@ -317,6 +317,8 @@ class Driver {
   std::vector<TimerTrack> timers_;
   std::vector<fw::Shared<fw::MenuItem>> commands_;
   std::vector<std::pair<fw::Shared<fw::MenuItem>, QKeyCombination>> shortcuts_;
+  std::vector<size_t> deck_;  // the menu commands still to deal
+  std::set<QString> chosen_;  // the menu commands chosen, by name and index
   std::vector<KeyDef> held_;
   Qt::MouseButtons buttons_;
 
@@ -433,6 +435,7 @@ void Driver::StartProgram() {
     const QKeySequence seq = m->Shortcut();
     if (!seq.isEmpty()) shortcuts_.push_back({m, seq[0]});
   });
+  sum_.menuCommandsInBar = int(commands_.size());
 }
 
 void Driver::StopProgram() {
@@ -480,7 +483,11 @@ QString Driver::AnswerFile(const fw::FileDialogRequest& r) {
     else if (roll < 35 && !saved_.isEmpty()) path = saved_[Below(int(saved_.size()))];
     else if (roll < 40) path = work_.path() + "/no such folder/score.note";
     else if (roll < 45) path = work_.path() + "/files/folder.note";
-    else {
+    else if (roll < 55) {
+      // Into a category of the score library, where the list shows it.
+      path = work_.path() + QStringLiteral("/app/ScoreBox/Score0%1/saved %2.note").arg(Below(7)).arg(saveNo_++ % 4);
+      if (!saved_.contains(path)) saved_ << path;
+    } else {
       // A handful of names, so the run writes over its own files too.
       path = work_.path() + QStringLiteral("/saves/score%1.note").arg(saveNo_++ % 8);
       if (!saved_.contains(path)) saved_ << path;
@@ -939,8 +946,17 @@ void Driver::MainStep() {
 
 void Driver::MenuStep() {
   if (commands_.empty() || !w_->MenuView()) return;
-  const fw::Shared<fw::MenuItem> item = Pick(commands_);
+  // The commands are dealt in a shuffled order, so every one comes within
+  // as many menu steps as there are commands.
+  if (deck_.empty()) {
+    for (size_t i = 0; i < commands_.size(); ++i) deck_.push_back(i);
+    for (size_t i = deck_.size() - 1; i > 0; --i) std::swap(deck_[i], deck_[size_t(Below(int(i + 1)))]);
+  }
+  const fw::Shared<fw::MenuItem> item = commands_[std::min(deck_.back(), commands_.size() - 1)];
+  deck_.pop_back();
   ++sum_.menuCommands;
+  chosen_.insert(item->Name.get() + QLatin1Char('/') + QString::number(item->Index.get()));
+  sum_.menuCommandsChosen = int(chosen_.size());
   const std::string name = Str(item->Name.get()) + (item->IsArrayMember() ? "(" + std::to_string(item->Index.get()) + ")" : "");
   if (Chance(80)) {
     Log("choose the menu command " + name + " \"" + Str(item->Text.get()) + "\"");
@@ -1227,7 +1243,8 @@ std::string Summary::Text() const {
     << messageDialogs << " message dialogs, " << fileDialogs << " file dialogs, " << printDialogs
     << " print dialogs, " << popupMenus << " contextual and drop-down menus, " << modalWindows
     << " modal windows, " << timerFires << " timer ticks, at most " << mostNotes << " notes, " << checkpoints
-    << " checkpoints, " << faults.size() << " faults";
+    << " checkpoints, " << menuCommandsChosen << " of the " << menuCommandsInBar << " menu commands chosen, "
+    << faults.size() << " faults";
   for (const auto& [name, count] : knownFaults) o << "; the known fault \"" << name << "\" " << count << " times";
   return o.str();
 }

@@ -64,6 +64,8 @@ struct Summary {
   int nestedEvents = 0;    // events sent while the program waited in a loop of its own
   int restarts = 0;        // the program quit and was started again
   int menuCommands = 0;
+  int menuCommandsChosen = 0;  // distinct commands of the bar chosen
+  int menuCommandsInBar = 0;
   int messageDialogs = 0;
   int fileDialogs = 0;
   int printDialogs = 0;
