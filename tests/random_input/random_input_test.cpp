@@ -27,7 +27,8 @@ TEST(RandomInput, SeededRun) {
   for (const std::string& f : sum.faults) ADD_FAILURE() << f;
   if (!sum.faults.empty()) return;
   EXPECT_GE(sum.events, s.events);
-  // The run reached the parts it is meant to reach.
+  // A run of CI's length or longer reaches the parts it is meant to reach.
+  if (s.events < kCiEvents) return;
   EXPECT_GT(sum.nestedEvents, 0);
   EXPECT_GT(sum.restarts, 0);
   EXPECT_EQ(sum.menuCommandsChosen, sum.menuCommandsInBar) << "not every menu command was chosen";
