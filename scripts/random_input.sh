@@ -81,7 +81,7 @@ for seed in "${seeds[@]}"; do
   fi
   CHORDWELL_RANDOM_SEED=$seed CHORDWELL_RANDOM_EVENTS=$events CHORDWELL_RANDOM_KEEP_GOING=$keep \
     CHORDWELL_RANDOM_VERBOSE=$verbose "${cmd[@]}" 2>&1 | symbolize | tee "$log" |
-    grep -v -e '^This plugin does not support' -e '^\[' || true
+    grep -v -e '^This plugin does not support' -e '^\['
   status=${PIPESTATUS[0]}
   if (( status != 0 )); then
     failed+=("$seed")
