@@ -171,6 +171,11 @@ void QuietPlatformMessages(QtMsgType type, const QMessageLogContext& context, co
   else std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+// A menu command by its name, with the index of an item array's member.
+std::string CommandName(const fw::MenuItem& item) {
+  return Str(item.Name.get()) + (item.IsArrayMember() ? "(" + std::to_string(item.Index.get()) + ")" : "");
+}
+
 std::string PointText(QPoint p) { return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")"; }
 
 std::string ModsText(Qt::KeyboardModifiers m) {
@@ -922,7 +927,7 @@ void Driver::MainStep() {
     }
     std::string of;
     for (const auto& [item, combination] : shortcuts_)
-      if (combination == kc) of = " (" + Str(item->Name.get()) + " \"" + Str(item->Text.get()) + "\")";
+      if (combination == kc) of = " (" + CommandName(*item) + " \"" + Str(item->Text.get()) + "\")";
     Log("shortcut " + ModsText(kc.keyboardModifiers()) + KeyName(int(kc.key())) + of);
     ModifierKeys(kc.keyboardModifiers(), QEvent::KeyPress);
     Tap(int(kc.key()), kc.keyboardModifiers(), QString());
@@ -957,7 +962,7 @@ void Driver::MenuStep() {
   ++sum_.menuCommands;
   chosen_.insert(item->Name.get() + QLatin1Char('/') + QString::number(item->Index.get()));
   sum_.menuCommandsChosen = int(chosen_.size());
-  const std::string name = Str(item->Name.get()) + (item->IsArrayMember() ? "(" + std::to_string(item->Index.get()) + ")" : "");
+  const std::string name = CommandName(*item);
   if (Chance(80)) {
     Log("choose the menu command " + name + " \"" + Str(item->Text.get()) + "\"");
     w_->MenuView()->Choose(item);
