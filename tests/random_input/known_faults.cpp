@@ -37,9 +37,8 @@ const std::vector<KnownFault>& KnownFaults() {
        &RestShiftedBelowTheStaff},
       {"bar commands move notes beyond the last page", "staff editing: bar editing (src/staff/BarMethods.cpp, Bars.cpp)",
        "Inserting a bar (and likewise a paste or the repetition) moves or creates notes without a bound on the "
-       "right. The insert's limit (Left 10224) is tested in the view's coordinates, so with the view scrolled "
-       "towards the end it lets a note move past the last slot that any scroll position shows (the scroll "
-       "bar's Maximum 9504 plus 960): the note still plays and is saved, but cannot be seen or edited.",
+       "right, so a note already at the end of what a score holds (a file's note at the score files' last place) "
+       "moves past it: the note still plays and is saved, but the next opening of the file moves it back.",
        &MovedBeyondTheLastPageByABarCommand},
   };
   return faults;

@@ -9,6 +9,7 @@
 #include "notes/NoteCV.h"
 #include "known_faults.h"
 #include "random_run.h"
+#include "files/ScoreFormat.h"
 #include "staff_check.h"
 
 namespace {
@@ -69,7 +70,8 @@ TEST(StaffCheck, PlacesOnAndOffTheStaff) {
       {-24, 144, 144, true},    // scrolled one bar: the score's 120
       {-32, 144, 144, false},   // scrolled: before the score's first slot
       {960, 144, 9504, true},   // the last slot of the last page
-      {968, 144, 9504, false},  // beyond it
+      {968, 144, 9504, true},   // beyond it: long scores run on past the staff
+      {scorefile::kLeftMax + 1 - 9504, 144, 9504, false},  // beyond what a score holds
       {1104, 144, 0, true},     // a later page, reached by scrolling
   };
   for (const auto& c : cases) {

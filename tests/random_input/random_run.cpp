@@ -501,7 +501,10 @@ QString Driver::AnswerFile(const fw::FileDialogRequest& r) {
     path = roll < 30 ? QString() : work_.path() + "/app";
   }
   static const char* kinds[] = {"open", "save", "folder"};
-  Log(std::string("  ") + kinds[r.kind] + " dialog -> \"" + Str(path) + "\"");
+  // The run's own folder differs from run to run: the log names it "<run>".
+  QString shown = path;
+  shown.replace(work_.path(), QStringLiteral("<run>"));
+  Log(std::string("  ") + kinds[r.kind] + " dialog -> \"" + Str(shown) + "\"");
   return path;
 }
 

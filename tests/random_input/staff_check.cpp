@@ -1,8 +1,10 @@
 #include "staff_check.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/MW.h"
+#include "files/ScoreFormat.h"
 #include "notes/NoteCV.h"
 #include "notes/NoteToken.h"
 #include "notes/StaffCoords.h"
@@ -14,7 +16,10 @@ std::string OffStaffReason(int32_t left, int32_t top, int32_t scrollOffset, int3
   if (top < notes::kTopRow) why << "above the top row " << notes::kTopRow;
   else if (top > notes::kBottomRow) why << "below the lowest row " << notes::kBottomRow;
   const int64_t place = int64_t(left) + scrollOffset;
-  const int64_t last = int64_t(scrollMaximum) + notes::kLastSlot;
+  // Scores may run past the staff's last page (the progression menu's
+  // longest song does; files keep such notes): the score's extent is the
+  // one its files hold, and notes beyond the last page count as on it.
+  const int64_t last = std::max<int64_t>(int64_t(scrollMaximum) + notes::kLastSlot, scorefile::kLeftMax);
   const char* sep = why.tellp() > 0 ? "; " : "";
   if (place < notes::kFirstSlot) why << sep << "before the first slot " << notes::kFirstSlot;
   else if (place > last) why << sep << "beyond the last slot " << last << " of the last page";

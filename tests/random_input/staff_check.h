@@ -3,10 +3,11 @@
 // A note control lies on the staff when its Top is one of the score canvas's
 // rows (C8 at 60 down to A0 at 213; the rest heights lie between them) and
 // its place in the whole score, its Left plus the scroll offset, lies
-// between the first slot of the first page (120) and the last slot of the
-// last page the scroll bar can show (its Maximum plus 960). A note outside
-// these bounds is cut off by the canvas or lies where no scroll position
-// shows it, so the user can neither see nor reach it.
+// between the first slot of the first page (120) and the last place a score
+// holds (the score files' bound; a score may run on past the staff's last
+// page, as the progression menu's longest song does, and such notes still
+// play and are saved). A note outside these bounds is cut off by the canvas
+// or lost to the score, so the user can neither see nor reach it.
 #pragma once
 
 #include <cstdint>
