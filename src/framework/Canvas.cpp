@@ -129,6 +129,9 @@ class Canvas::View : public QWidget {
   }
 
   bool event(QEvent* e) override {
+    // Qt asks every widget it shows to paint on the next pass (UpdateLater);
+    // a canvas that cannot be seen then has nothing to paint (UpdateView).
+    if (e->type() == QEvent::UpdateLater && !c_->CanBeSeen()) return true;
     if (e->type() == QEvent::KeyPress && c_->AcceptTabs) {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
@@ -187,8 +190,16 @@ void Canvas::ApplyFocusPolicy() {
   if (view_) view_->setFocusPolicy(AcceptFocus ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+// A canvas that its containers clip away wholly (a note scrolled off the
+// score) shows nothing, so it is neither repainted nor marked for the next
+// paint: Qt paints it when it comes into view, as its clip changes. Each
+// widget that is marked or repainted costs Qt a walk over all its sibling
+// widgets at the next paint, which on a score of thousands of notes would
+// make a change to every note cost the square of their number.
+bool Canvas::CanBeSeen() const { return view_ && !VisibleRect().isEmpty(); }
+
 void Canvas::UpdateView() {
-  if (view_) view_->update();
+  if (CanBeSeen()) view_->update();
 }
 
 void Canvas::BackdropChanged() {
@@ -259,7 +270,7 @@ void Canvas::Scroll(int dx, int dy) {
 
 void Canvas::Refresh(bool) {
   ClearOverlay();
-  if (view_) view_->repaint();
+  if (CanBeSeen()) view_->repaint();
 }
 
 void Canvas::Invalidate(bool) {

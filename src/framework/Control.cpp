@@ -176,7 +176,7 @@ void RectControl::ApplyShown() {
 }
 
 void RectControl::VisibilityChanged() {
-  if (window_) window_->UpdateShown();
+  if (window_) window_->UpdateShownOf(this);
 }
 
 void RectControl::UpdateGeometry() {

@@ -78,6 +78,7 @@ class Control : public QObject, public PropertyOwner {
  protected:
   Window* window_ = nullptr;
   bool closed_ = false;
+  bool joined_ = false;  // added to its window and not closed since
   friend class Window;
 };
 
@@ -115,6 +116,8 @@ class RectControl : public Control {
 
   // The container named by InitialParent (nil for the window itself).
   RectControl* Container() const { return container_; }
+  // Whether some control has named this one its container.
+  bool HoldsControls() const { return holdsControls_; }
   // Whether the control is seen: its own Visible, its container's, its page,
   // and the window.
   bool IsShown() const;
