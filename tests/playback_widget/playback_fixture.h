@@ -177,13 +177,16 @@ class LibraryWindow : public PlaybackWindow {
   QString EntryPath(const QString& title, int category = 0) const {
     return Category(category) + u'/' + title + QStringLiteral(".note");
   }
-  // A score file of quarter notes 32 px apart from x 136, at a tempo step,
-  // its title in the header.
+  // A score file of quarter notes 32 px apart from x 136, each on its
+  // staff line (C4 at y 144, 3 px a diatonic step), at a tempo step, its
+  // title in the header.
   static QByteArray ScoreText(const QString& title, std::vector<int> notes, int tempo = 7) {
+    static const int step[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
     QString records;
     int left = 136;
     for (int n : notes) {
-      records += QStringLiteral("%1,144,0,%2,%2,0,0,0,9,4,C494 ").arg(left).arg(n);
+      const int top = 144 - 3 * (step[n % 12] + 7 * (n / 12 - 5));
+      records += QStringLiteral("%1,%2,0,%3,%3,0,0,0,9,4,C494 ").arg(left).arg(top).arg(n);
       left += 32;
     }
     return (records + QStringLiteral(";%1;;0;0;%2;0;0;;0\r").arg(title).arg(tempo)).toUtf8();
