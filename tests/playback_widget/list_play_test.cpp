@@ -233,7 +233,11 @@ TEST_F(ListPlay, AnEntryThatCannotBeLoadedEndsTheListPlayAndLeavesTheStaff) {
       SCOPED_TRACE(std::string(c.what) + (input ? ", input mode" : ", perform mode"));
       w().RBT(input ? 1 : 0)->Value = true;
       QDir(EntryPath(QStringLiteral("b"))).removeRecursively();
-      Entry(QStringLiteral("a"), {60});
+      // In input mode the first entry turns its page: the end scrolls back.
+      if (input)
+        WriteEntry(QStringLiteral("a"), "1000,144,0,60,60,0,0,0,9,4,C494 ;a;;0;0;7;0;0;;0\r");
+      else
+        Entry(QStringLiteral("a"), {60});
       Entry(QStringLiteral("b"), {62});
       Refill();
       StartAt(0);
@@ -250,6 +254,7 @@ TEST_F(ListPlay, AnEntryThatCannotBeLoadedEndsTheListPlayAndLeavesTheStaff) {
       EXPECT_TRUE(asked.empty()) << "nothing waits for an answer";
       ExpectAtRest();
       EXPECT_EQ(Staff(), std::vector<int>{60});
+      EXPECT_EQ(w().MSB()->Value.get(), 0);
       EXPECT_EQ(w().LB0()->ListIndex.get(), 1);
       ExpectSilence();
       // The window is not left busy: the score plays.
