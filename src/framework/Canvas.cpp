@@ -240,6 +240,12 @@ fw::Graphics Canvas::Graphics() {
   });
 }
 
+// The controls inside the canvas move with their widgets' updates held
+// (and those of the body they lie on): each move would otherwise mark its
+// old and its new place for repainting, and with a thousand notes on the
+// score those marks cost more than anything else. A control inside the
+// canvas is seen only within the canvas's area, so the one repaint of that
+// area at the end covers every place they left and took.
 void Canvas::Scroll(int dx, int dy) {
   if (window_) {
     std::vector<RectControl*> inside;
@@ -254,7 +260,11 @@ void Canvas::Scroll(int dx, int dy) {
         if (p == rc) break;
       }
     }
-    for (RectControl* rc : inside) rc->MoveBy(dx, dy);
+    const RepaintsHeld body(view_ ? view_->parentWidget() : nullptr);
+    for (RectControl* rc : inside) {
+      const RepaintsHeld moved(*rc);
+      rc->MoveBy(dx, dy);
+    }
   }
   if (overlay_ && overlayUsed_) {
     QImage moved(overlay_->size(), overlay_->format());
