@@ -10,13 +10,15 @@ PACKAGES=(
   # build
   build-essential g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev
-  libfluidsynth-dev
+  libfluidsynth-dev libpulse-dev libasound2-dev
   # run: General MIDI soundfonts (the GS set adds the variation banks) and
   # fonts (Japanese text; musical symbols for the pictures)
   fluid-soundfont-gm fluid-soundfont-gs
   fonts-ipafont-gothic fonts-symbola fontconfig
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # end-to-end sound benchmarks: input through X's test extension
+  libxtst-dev
   # smoke check of the real window: X server, window inspection, screenshots
   xvfb xauth x11-utils imagemagick
   # real-sound check: a private sound server, its recorder, peak measurement

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Real sound without a sound card: a private PulseAudio server (user mode,
-# its own runtime folder, a null sink), the note player's FluidSynth driver
+# its own runtime folder, a null sink), the note player's audio output
 # pointed at it through PULSE_SERVER, the sink's monitor recorded from the
 # start, and the recording's peak compared with the dither floor.
 #
 #   scripts/soundcheck.sh [path/to/test_sound [other test binaries...]]
 #
-# Runs the disabled device test of test_sound once for each driver order
-# (the default one, then pulseaudio alone), then the disabled ProgramSound.*
+# Runs the disabled device test of test_sound once for each output (the
+# default order, our own alsa output through ALSA's plugin for the server,
+# FluidSynth's pulseaudio driver), then the disabled ProgramSound.*
 # tests of every binary given: those drive the real program and record the
 # sink's monitor themselves (tests/device_sound.h), with the sink named in
 # CHORDWELL_SOUNDCHECK_SINK. Exit 0 when every note was heard and every
@@ -83,7 +84,13 @@ run_once() {
   # start, before the note player opens its stream.
   parec -d soundcheck.monitor --format=float32le --rate=48000 --channels=1 --latency-msec=20 "$rec" &
   rec_pid=$!
-  sleep 1
+  # On a loaded machine that can take more than a second: wait for the
+  # recording to grow (up to 15 s), not for a fixed time.
+  for _ in $(seq 150); do
+    [[ $(stat -c %s "$rec" 2>/dev/null || echo 0) -ge 8192 ]] && break
+    sleep 0.1
+  done
+  sleep 0.3
   local out rc=0
   out=$(env "$@" "$test_bin" --gtest_also_run_disabled_tests \
           --gtest_filter='DeviceSound.*' 2>&1) || rc=$?
@@ -108,7 +115,8 @@ run_once() {
 }
 
 run_once default-drivers
-run_once pulseaudio CHORDWELL_AUDIO_DRIVER=pulseaudio
+run_once alsa CHORDWELL_AUDIO_DRIVER=alsa
+run_once fluidsynth-pulseaudio CHORDWELL_AUDIO_DRIVER=fluidsynth:pulseaudio
 
 # The program's own checks, each binary in turn (they share the one sink).
 declare -A seen=()

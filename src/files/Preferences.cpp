@@ -5,8 +5,10 @@
 // rest: a missing or unreadable file, a text that is not a JSON object, a
 // missing member or one of another type changes nothing of what it stands
 // for. Values outside what the program writes (a layout other than 0 and 1,
-// a slider step outside the slider, a row that the instrument buttons do
-// not have, a body style outside 0..10) are not applied either. A window
+// a slider step outside the slider, a family row that the family button
+// does not have, a body style outside 0..10) are not applied either; a
+// family applied with an instrument row that it lacks gives its first
+// instrument. A window
 // position that meets no screen of the display puts the window in the
 // middle of the primary screen. Problems are one line on stderr each.
 //
@@ -86,13 +88,15 @@ void MW_MW::PrefFile(const QString& mode) {
       keyboardFlag = *stored.keyboardFlag;
     if (stored.volumeStep && InRange(*SL(0), *stored.volumeStep)) SL(0)->Value = *stored.volumeStep;
     if (stored.tempoStep && InRange(*SL(1), *stored.tempoStep)) SL(1)->Value = *stored.tempoStep;
-    // The performance instrument: the family row, then the instrument row
-    // within that family.
+    // The performance instrument: the family row, then at once the
+    // instrument row within that family; a row the family lacks (or none)
+    // gives its first instrument, so that the picker and its player agree.
     if (stored.familyRow && *stored.familyRow >= 0 && *stored.familyRow < BBI2()->ListCount() &&
         !BBI2()->RowIsSeparator(*stored.familyRow)) {
       BBI2Action(*stored.familyRow);
-      if (stored.instrumentRow && *stored.instrumentRow >= 0 && *stored.instrumentRow < BBI3()->ListCount())
-        BBI3Action(*stored.instrumentRow);
+      const bool rowOfFamily =
+          stored.instrumentRow && *stored.instrumentRow >= 0 && *stored.instrumentRow < BBI3()->ListCount();
+      BBI3Action(rowOfFamily ? *stored.instrumentRow : 0);
     }
     if (stored.backFlag && IsBodyStyle(*stored.backFlag)) backFlag = *stored.backFlag;
     if (stored.pageSetup) PageSetupString() = *stored.pageSetup;

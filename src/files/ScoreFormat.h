@@ -23,8 +23,10 @@
 //     temperament 0..7) reads as 0, the value of a missing field; the
 //     family and instrument indexes are checked against the pickers by the
 //     window, which knows their rows;
-//   - in a record: Left is held within the 72 bars of the staff, Top within
-//     the staff canvas (60 to 248); a noteNo outside 0..127, an nline
+//   - in a record: Left is held within the first kMaxBars bars (the staff
+//     shows 72, but a converted progression writes on beyond them, the
+//     longest song of the progression menu to bar 86), Top within the
+//     staff canvas (60 to 248); a noteNo outside 0..127, an nline
 //     outside 0..108, an sf outside -2..2 (a sign against the key
 //     signature moves two steps), a ks outside -1..1 and a sib outside 0..3
 //     read 0; a velocity or
@@ -74,9 +76,12 @@ struct Score {
 constexpr qsizetype kMaxChars = 1 << 20;  // files are refused beyond this many bytes too
 constexpr int32_t kMaxRecords = 20000;
 
-// The ranges a read note is held within.
+// The ranges a read note is held within. A score's bars reach past the
+// staff's 72 wherever a progression is longer; a thousand bars hold any
+// real one, and a printed score of that length stays at twenty pages.
+constexpr int32_t kMaxBars = 1000;
 constexpr int32_t kLeftMin = bars::kStaffStart;
-constexpr int32_t kLeftMax = bars::kStaffStart + bars::kStaffBars * bars::kBarWidth - 1;
+constexpr int32_t kLeftMax = bars::kStaffStart + kMaxBars * bars::kBarWidth - 1;
 constexpr int32_t kTopMin = 60;   // the highest staff row (C8)
 constexpr int32_t kTopMax = 248;  // the lower edge of the staff canvas
 constexpr int32_t kHighestNoteNumber = 127;

@@ -1,5 +1,8 @@
 #include "framework/FluidSynthSink.h"
 
+#include "framework/AlsaOutput.h"
+#include "framework/PulseOutput.h"
+
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
@@ -133,8 +136,10 @@ AudioSettings AudioSettings::FromEnvironment() {
       if (part.trimmed() != QLatin1String("none")) list.push_back(part.trimmed());
     s.drivers = list;
   }
-  ParseInt("CHORDWELL_AUDIO_PERIOD", 64, 8192, &s.periodSize);
+  ParseInt("CHORDWELL_AUDIO_PERIOD", 16, 8192, &s.periodSize);
   ParseInt("CHORDWELL_AUDIO_PERIODS", 2, 64, &s.periods);
+  ParseInt("CHORDWELL_AUDIO_REST", 0, 3600000, &s.restMilliseconds);
+  if (const char* d = std::getenv("CHORDWELL_AUDIO_DEVICE"); d && *d) s.alsaDevice = QString::fromLocal8Bit(d);
   return s;
 }
 
@@ -192,6 +197,7 @@ FluidSynthSink::FluidSynthSink(const Options& options)
 
   if (!LoadSoundFonts(fonts, &problem_)) {
     WriteProblem(problem_);
+    own_.reset();
     if (driver_) delete_fluid_audio_driver(driver_);
     driver_ = nullptr;
     delete_fluid_synth(synth_);
@@ -205,7 +211,23 @@ bool FluidSynthSink::StartDriver(QString* detail) {
   SilenceAlsa silence;
   for (const QString& name : audio_.drivers) {
     CaptureLog log;
-    const QByteArray n = name.toUtf8();
+    if (name == QLatin1String("pulse") || name == QLatin1String("alsa")) {
+      QString why;
+      if (name == QLatin1String("pulse"))
+        own_ = PulseOutput::Open(synth_, audio_, &why);
+      else
+        own_ = AlsaOutput::Open(synth_, audio_, &why);
+      if (own_) {
+        driverName_ = name;
+        return true;
+      }
+      if (!detail->isEmpty()) *detail += QStringLiteral("; ");
+      *detail += name + QStringLiteral(": ") + why;
+      continue;
+    }
+    // FluidSynth's drivers, by their own names or as "fluidsynth:NAME".
+    const QString fluidName = name.startsWith(QLatin1String("fluidsynth:")) ? name.mid(11) : name;
+    const QByteArray n = fluidName.toUtf8();
     if (fluid_settings_setstr(settings_, "audio.driver", n.constData()) != FLUID_OK) {
       if (!detail->isEmpty()) *detail += QStringLiteral("; ");
       *detail += name + QStringLiteral(": not a driver of this FluidSynth");
@@ -255,13 +277,14 @@ bool FluidSynthSink::LoadSoundFonts(const QStringList& paths, QString* problem) 
 }
 
 FluidSynthSink::~FluidSynthSink() {
+  own_.reset();
   if (driver_) delete_fluid_audio_driver(driver_);
   if (synth_) delete_fluid_synth(synth_);
   if (settings_) delete_fluid_settings(settings_);
 }
 
 bool FluidSynthSink::Sounding() const {
-  return synth_ && haveGeneralMidi_ && (output_ == Output::Offline || driver_);
+  return synth_ && haveGeneralMidi_ && (output_ == Output::Offline || HasAudioDevice());
 }
 
 void FluidSynthSink::Apply(int channel, int instrument) {
@@ -299,6 +322,7 @@ void FluidSynthSink::Play(int channel, int instrument, int note, int velocity) {
   const ChannelState& st = channels_[channel];
   if (!st.applied || st.instrument != instrument) Apply(channel, instrument);
   fluid_synth_noteon(synth_, channel, note, std::min(velocity, 127));
+  if (own_) own_->Wake();
 }
 
 void FluidSynthSink::SetInstrument(int channel, int instrument) {
@@ -326,7 +350,7 @@ int FluidSynthSink::ActiveVoices() const { return synth_ ? fluid_synth_get_activ
 
 void FluidSynthSink::Render(float* left, float* right, int frames) {
   if (frames <= 0) return;
-  if (synth_ && !driver_) {
+  if (synth_ && !HasAudioDevice()) {
     fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
     return;
   }

@@ -29,31 +29,37 @@
 // synthesiser's own messages are caught while it starts and folded into that
 // line.
 //
-// Audio goes out through FluidSynth's own driver. The drivers tried, their
-// order, the period size and the number of periods are the AudioSettings
-// below; CHORDWELL_AUDIO_DRIVER (a comma-separated list, or "none"),
-// CHORDWELL_AUDIO_PERIOD and CHORDWELL_AUDIO_PERIODS override them.
+// Audio goes out through one of the outputs that AudioSettings.h lists,
+// tried in order: by default our own client of the sound server
+// (PulseOutput.h), then our own ALSA output (AlsaOutput.h); FluidSynth's
+// own drivers can be named too. Both of ours render the synthesiser from
+// their own thread, rest after a few seconds without a sounding voice and
+// wake with the next note (Play calls Wake after the note-on).
 //
 // How the defaults were chosen. Measured on a build machine without a sound
-// card: a user-mode PulseAudio server with a null sink at 48 kHz (ALSA's
-// default device reaching it through the ALSA pulse plugin), a six-note
-// organ chord held for 5 s and recorded from the sink's monitor. Gaps are
-// runs of 2 ms or more of silence inside the held sound (a file played with
-// paplay the same way shows none); CPU is the process's share of one core
-// with the driver running, idle / chord. Two runs on a lightly loaded
-// machine:
-//   driver      frames x periods  latency  gaps (total)            CPU
-//   alsa         64 x 2           2.7 ms   3 (46 ms), 2 (43 ms)    10% / 11%
-//   alsa         64 x 3           4.0 ms   3 (26 ms), 1 (3 ms)     9-10% / 12-13%
-//   alsa        128 x 2           5.3 ms   0, 0                    8% / 8%
-//   alsa        128 x 3           8.0 ms   0, 0                    6-7% / 6-8%
-//   pulseaudio   64 x 2           2.7 ms   8 (29 ms), 5 (14 ms)    17-19% / 21-22%
-//   pulseaudio  128 x 2           5.3 ms   2 (5 ms), 3 (7 ms)      13-15% / 16-18%
-// Under heavy load (other builds running) every setting gapped, 64-frame
-// periods and pulseaudio worst. alsa with 2 periods of 128 frames is the
-// shortest setting without gaps and stays under 6 ms; pulseaudio (which
-// keeps about one period in flight and costs twice the CPU) is the second
-// choice for machines whose ALSA default device does not open.
+// card (15 cores, other builds running: load 5 to 20), with a private
+// PulseAudio server and a null sink at 48 kHz (bench/sound_latency_bench,
+// bench/chord_run_bench). Latency: from the X input event to the first
+// sample arriving from the sink's monitor, median / 90th percentile of 10 to
+// 12 clicks on the on-screen piano, with the output running. Underruns: the
+// server's reports in 30 s of held organ chords, with the buffer fixed.
+//   output            frames x periods  click (ms)    underruns in 30 s
+//   FluidSynth alsa   128 x 2           11.4 / 12.4   6 gaps (no reports)
+//   pulse             128 x 2            7.3 /  8.9   6 to 24
+//   pulse              64 x 2            5.1 /  5.5   1 to 31, 15 % CPU
+//                                        5.4 /  5.7
+//   pulse              64 x 3            5.1 /  5.6   2 to 25, 10 % CPU
+//                                        6.2 /  6.8
+// (The server grants 64 x 2 and 64 x 3 nearly the same buffer, 152 and 160
+// frames; with 64 x 2 it leaves its sink no latency of its own and wakes
+// more.) A note that wakes a resting output comes sooner, about 3 ms:
+// nothing waits before it. With the machine loaded to the full (16 busy
+// threads beside) every setting underran hundreds of times in 30 s, and
+// making the server's main thread real-time brought that down to 1 to 18:
+// the server, not this client, is what gives way. Hence 64 x 3 as the
+// default, and a buffer that grows on the server's underrun reports
+// (PulseOutput.h): in 60 s of chords with 8 busy threads beside, 8 underruns
+// and 4 ms of gaps in all, against hundreds with the buffer fixed.
 //
 // Offline use (tests, benchmarks): Output::Offline makes no audio driver;
 // Render() then pulls the samples.
@@ -65,6 +71,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/AudioSettings.h"
 #include "framework/NotePlayer.h"
 
 // FluidSynth's own types (fluid_settings_t, fluid_synth_t, fluid_audio_driver_t).
@@ -74,19 +81,7 @@ struct _fluid_audio_driver_t;
 
 namespace fw {
 
-struct AudioSettings {
-  // FluidSynth audio drivers, tried in order; the first that opens is used.
-  QStringList drivers{QStringLiteral("alsa"), QStringLiteral("pulseaudio")};
-  int periodSize = 128;  // frames per period (64 to 8192)
-  int periods = 2;       // periods in the device's buffer (2 to 64)
-  double sampleRate = 48000;
-
-  // The defaults with the environment's overrides; a value that cannot be
-  // used is reported on stderr and the default kept.
-  static AudioSettings FromEnvironment();
-  // period size × periods ÷ sample rate.
-  double LatencyMilliseconds() const { return 1000.0 * periodSize * periods / sampleRate; }
-};
+class AudioOutput;
 
 // Where an instrument number points, before any fallback.
 struct SynthSelection {
@@ -127,7 +122,7 @@ class FluidSynthSink : public NoteSink {
   // True while notes can sound: a synthesiser with a General MIDI soundfont
   // and, for Output::Device, an audio driver.
   bool Sounding() const;
-  bool HasAudioDevice() const { return driver_ != nullptr; }
+  bool HasAudioDevice() const { return driver_ != nullptr || own_ != nullptr; }
   QString DriverName() const { return driverName_; }
   const AudioSettings& Audio() const { return audio_; }
   // The line written to stderr at start, empty when all went well.
@@ -136,6 +131,9 @@ class FluidSynthSink : public NoteSink {
   // What the channel plays after the fallback; bank -1 when nothing.
   SynthSelection Selected(int channel) const;
   int ActiveVoices() const;
+  // Our own audio output, when one of ours is in use (null for
+  // FluidSynth's drivers and offline).
+  const AudioOutput* OwnOutput() const { return own_.get(); }
 
   // Offline only: renders the next frames into left and right (silence when
   // nothing can sound). With an audio driver running it renders nothing.
@@ -157,6 +155,7 @@ class FluidSynthSink : public NoteSink {
   ::_fluid_hashtable_t* settings_ = nullptr;
   ::_fluid_synth_t* synth_ = nullptr;
   ::_fluid_audio_driver_t* driver_ = nullptr;
+  std::unique_ptr<AudioOutput> own_;
   std::vector<int> soundFontIds_;  // top of the stack first
   bool haveGeneralMidi_ = false;
   QString driverName_;

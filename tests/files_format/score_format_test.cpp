@@ -163,9 +163,11 @@ TEST(ScoreFormat, NoteValuesAreHeldToTheStaff) {
   } cases[] = {
       // As written.
       {"136,144,1,60,60,0,0,0,9,4,C494", N(136, 144, true, 60, 60, 0, 0, 0, "9", "4", "C494")},
-      // Positions held to the 72 bars and the staff canvas.
+      // Positions held to the first thousand bars and the staff canvas; a
+      // bar past the staff's 72, as a long progression writes it, stays.
       {"0,0,0,60,60,0,0,0,9,4,C494", N(120, 60, false, 60, 60, 0, 0, 0, "9", "4", "C494")},
-      {"99999999999,99999,0,60,60,0,0,0,9,4,C494", N(10487, 248, false, 60, 60, 0, 0, 0, "9", "4", "C494")},
+      {"12376,144,0,60,60,0,0,0,9,4,C494", N(12376, 144, false, 60, 60, 0, 0, 0, "9", "4", "C494")},
+      {"99999999999,99999,0,60,60,0,0,0,9,4,C494", N(144119, 248, false, 60, 60, 0, 0, 0, "9", "4", "C494")},
       {"-99999999999,-5,0,60,60,0,0,0,9,4,C494", N(120, 60, false, 60, 60, 0, 0, 0, "9", "4", "C494")},
       // Pitch values outside their ranges read 0.
       {"136,144,0,128,109,3,4,-2,9,4,C494", N(136, 144, false, 0, 0, 0, 0, 0, "9", "4", "C494")},

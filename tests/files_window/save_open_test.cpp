@@ -347,3 +347,31 @@ TEST_F(SaveOpen, NotesBeyondTheStaffCanvasAreNotShownBesideIt) {
 }
 
 }  // namespace
+
+// The progression menu's 86-bar song runs 14 bars past the staff: saved
+// and opened again, every bar is back at its place, none piled up at the
+// staff's end.
+TEST_F(SaveOpen, TheLongSongOfTheProgressionMenuComesBackWhole) {
+  int64_t seed = 1;
+  while (fw::Random(seed).LessThan(6) != 4) ++seed;  // item 0's fifth song
+  w->Rn->SetSeed(seed);
+  w->cordpatt_Action(0);
+  ASSERT_EQ(w->preCord[0], 86);
+  const auto written = Notes();
+  ASSERT_EQ(written.size(), 86u * 4);
+  EXPECT_EQ(written.back().Left, 85 * 144 + 136 + 96);
+  const QByteArray first = SaveTo(Dir("long.note"));
+  ASSERT_FALSE(first.isEmpty());
+
+  w->ClearNotes2();
+  w->NoteChanged = false;
+  openPath = Dir("long.note");
+  w->OpenFile();
+  const auto read = Notes();
+  ASSERT_EQ(read.size(), written.size());
+  for (size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].Left, written[i].Left) << i;
+    EXPECT_EQ(read[i].note, written[i].note) << i;
+  }
+  EXPECT_EQ(SaveTo(Dir("again.note")), first);
+}

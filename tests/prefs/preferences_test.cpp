@@ -235,6 +235,25 @@ TEST_F(PrefsWindow, ThePerformanceInstrumentComesBack) {
   EXPECT_EQ(w.inst2, instrument);
 }
 
+// A stored family with an instrument row that the family lacks, or none at
+// all, gives the family's first instrument: the picker never shows one
+// family's rows under another family's instrument.
+TEST_F(PrefsWindow, AFamilyWithoutItsInstrumentRowGivesItsFirstInstrument) {
+  for (const char* text : {"{\"BBI2MenuValue\":3,\"BBI3MenuValue\":99}", "{\"BBI2MenuValue\":3}",
+                           "{\"BBI2MenuValue\":3,\"BBI3MenuValue\":\"2\"}"}) {
+    SCOPED_TRACE(text);
+    prefstest::WritePrefs(text);
+    MW_MW& w = Open();
+    EXPECT_EQ(ThrownSinceOpen(), 0);
+    EXPECT_EQ(w.BBI2()->MenuValue.get(), 3);
+    EXPECT_EQ(w.BBI3()->MenuValue.get(), 0);
+    EXPECT_EQ(w.BBI3()->Caption.get(), w.BBI3()->List(0));
+    EXPECT_EQ(w.inst2, 25);  // the guitar family's first number
+    EXPECT_EQ(w.NP(0)->Instrument.get(), 25);
+    ExpectOpenedCompletely(w);
+  }
+}
+
 TEST_F(PrefsWindow, DamagedOrOddFilesStartWithDefaultsAndTheWindowOpensCompletely) {
   const struct {
     const char* what;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/AudioOutput.h"
 #include "framework/FluidSynthSink.h"
 #include "framework/NotePlayer.h"
 
@@ -370,18 +371,37 @@ TEST(SoundProblems, WithoutTheGsSoundfontVariationsPlayTheirGeneralMidiProgram) 
 
 TEST(SoundProblems, NoAudioOutputIsOneLineAndASilentPlayer) {
   ASSERT_TRUE(SoundFontsInstalled());
-  for (const QStringList& drivers : {QStringList{}, QStringList{QStringLiteral("no-such-driver")}}) {
+  // No sound server to reach and no ALSA device to open: every output tried
+  // is named in the one line, with its reason.
+  QTemporaryDir dir;
+  const QByteArray noServer = "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("no-server")));
+  setenv("PULSE_SERVER", noServer.constData(), 1);
+  struct Case {
+    QStringList drivers;
+    QStringList named;
+  };
+  const Case cases[] = {
+      {{}, {QStringLiteral("no driver chosen")}},
+      {{QStringLiteral("no-such-driver")}, {QStringLiteral("no-such-driver: ")}},
+      {{QStringLiteral("pulse"), QStringLiteral("alsa"), QStringLiteral("fluidsynth:no-such-driver")},
+       {QStringLiteral("pulse: "), QStringLiteral("alsa: hw:99"), QStringLiteral("fluidsynth:no-such-driver: ")}},
+  };
+  for (const Case& c : cases) {
     StderrCapture err;
     FluidSynthSink::Options o;
-    o.audio.drivers = drivers;
+    o.audio.drivers = c.drivers;
+    o.audio.alsaDevice = QStringLiteral("hw:99");
     FluidSynthSink s(o);
     s.Play(0, 1, 60, 100);
     const QStringList lines = err.Lines();
     EXPECT_FALSE(s.HasAudioDevice());
     EXPECT_FALSE(s.Sounding());
+    EXPECT_EQ(s.OwnOutput(), nullptr);
     ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(lines[0].contains(QLatin1String("no audio output")));
+    EXPECT_TRUE(lines[0].contains(QLatin1String("no audio output"))) << lines[0].toStdString();
+    for (const QString& n : c.named) EXPECT_TRUE(lines[0].contains(n)) << lines[0].toStdString();
   }
+  unsetenv("PULSE_SERVER");
 }
 
 TEST(AudioSettings, TheEnvironmentOverridesTheDefaults) {
@@ -390,6 +410,7 @@ TEST(AudioSettings, TheEnvironmentOverridesTheDefaults) {
   EXPECT_GE(d.periodSize, 64);
   EXPECT_LE(d.periodSize, 128);
   EXPECT_FALSE(d.drivers.isEmpty());
+  EXPECT_GT(d.restMilliseconds, 0);
 
   setenv("CHORDWELL_AUDIO_DRIVER", "pulseaudio, alsa", 1);
   setenv("CHORDWELL_AUDIO_PERIOD", "256", 1);
@@ -400,19 +421,27 @@ TEST(AudioSettings, TheEnvironmentOverridesTheDefaults) {
   EXPECT_EQ(e.periods, 4);
   EXPECT_NEAR(e.LatencyMilliseconds(), 1000.0 * 256 * 4 / 48000, 1e-9);
 
+  setenv("CHORDWELL_AUDIO_REST", "0", 1);
+  setenv("CHORDWELL_AUDIO_DEVICE", "hw:1,0", 1);
+  e = AudioSettings::FromEnvironment();
+  EXPECT_EQ(e.restMilliseconds, 0);
+  EXPECT_EQ(e.alsaDevice, QStringLiteral("hw:1,0"));
+
   // "none" means no driver; a value out of range keeps the default.
   setenv("CHORDWELL_AUDIO_DRIVER", "none", 1);
-  setenv("CHORDWELL_AUDIO_PERIOD", "16", 1);
+  setenv("CHORDWELL_AUDIO_PERIOD", "8", 1);
   setenv("CHORDWELL_AUDIO_PERIODS", "x", 1);
+  setenv("CHORDWELL_AUDIO_REST", "-5", 1);
   {
     StderrCapture err;
     e = AudioSettings::FromEnvironment();
-    EXPECT_EQ(err.Lines().size(), 2);
+    EXPECT_EQ(err.Lines().size(), 3);
   }
   EXPECT_TRUE(e.drivers.isEmpty());
   EXPECT_EQ(e.periodSize, d.periodSize);
   EXPECT_EQ(e.periods, d.periods);
-  unsetenv("CHORDWELL_AUDIO_DRIVER");
-  unsetenv("CHORDWELL_AUDIO_PERIOD");
-  unsetenv("CHORDWELL_AUDIO_PERIODS");
+  EXPECT_EQ(e.restMilliseconds, d.restMilliseconds);
+  for (const char* v : {"CHORDWELL_AUDIO_DRIVER", "CHORDWELL_AUDIO_PERIOD", "CHORDWELL_AUDIO_PERIODS",
+                        "CHORDWELL_AUDIO_REST", "CHORDWELL_AUDIO_DEVICE"})
+    unsetenv(v);
 }

@@ -1,0 +1,396 @@
+// What the sound benchmarks share: child processes of their own (a virtual
+// X server, a private PulseAudio server with a null sink, the program), a
+// recorder of the sink's monitor that notes when each fragment arrived, and
+// the CPU time and wake-ups of a process with all its threads.
+//
+// Time is CLOCK_MONOTONIC in nanoseconds throughout.
+#pragma once
+
+#include <dirent.h>
+#include <pulse/pulseaudio.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace soundbench {
+
+inline int64_t NowNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+inline void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// A child process of the benchmark, ended (TERM, then KILL) when it goes.
+class Child {
+ public:
+  Child() = default;
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() { Stop(); }
+
+  // Runs argv with the extra environment entries ("NAME=value"); stdout and
+  // stderr go to logPath. fdToPass, when not -1, stays open in the child as
+  // descriptor 3.
+  bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& logPath,
+             int fdToPass = -1) {
+    pid_ = fork();
+    if (pid_ < 0) return false;
+    if (pid_ == 0) {
+      for (const std::string& e : env) putenv(strdup(e.c_str()));
+      FILE* log = std::fopen(logPath.c_str(), "w");
+      if (log) {
+        dup2(fileno(log), 1);
+        dup2(fileno(log), 2);
+      }
+      if (fdToPass >= 0 && fdToPass != 3) dup2(fdToPass, 3);
+      std::vector<char*> args;
+      for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+      args.push_back(nullptr);
+      execvp(args[0], args.data());
+      _exit(127);
+    }
+    return true;
+  }
+  pid_t Pid() const { return pid_; }
+  bool Running() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return false;
+    }
+    return true;
+  }
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    for (int i = 0; i < 50; ++i) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;
+        return;
+      }
+      SleepMs(20);
+    }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// A folder of its own under /tmp, removed at the end.
+class TempDir {
+ public:
+  TempDir() {
+    char tmpl[] = "/tmp/chordwell-bench.XXXXXX";
+    if (mkdtemp(tmpl)) path_ = tmpl;
+  }
+  ~TempDir() {
+    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// CPU time (user + system, all threads) of a process, in seconds.
+inline double CpuSeconds(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(f, line);
+  const size_t close = line.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream rest(line.substr(close + 2));
+  std::string field;
+  long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14) utime = std::atoll(field.c_str());
+    if (i == 15) stime = std::atoll(field.c_str());
+  }
+  return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Context switches of all of a process's threads (its wake-ups, near enough).
+inline long long ContextSwitches(pid_t pid) {
+  long long total = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* d = opendir(tasks.c_str());
+  if (!d) return 0;
+  while (dirent* e = readdir(d)) {
+    if (e->d_name[0] == '.') continue;
+    std::ifstream f(tasks + "/" + e->d_name + "/status");
+    std::string line;
+    while (std::getline(f, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+        total += std::atoll(line.substr(line.find(':') + 1).c_str());
+  }
+  closedir(d);
+  return total;
+}
+
+// Resident memory of a process in MB.
+inline double RssMegabytes(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(f, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.substr(6).c_str()) / 1024.0;
+  return 0;
+}
+
+struct Usage {
+  double share = 0;      // of one core
+  double wakeups = 0;    // per second
+};
+
+// The CPU share and wake-ups of each process over the same seconds.
+inline std::vector<Usage> MeasureUsage(const std::vector<pid_t>& pids, int ms) {
+  std::vector<double> c0;
+  std::vector<long long> w0;
+  for (pid_t p : pids) {
+    c0.push_back(CpuSeconds(p));
+    w0.push_back(ContextSwitches(p));
+  }
+  const int64_t t0 = NowNs();
+  SleepMs(ms);
+  const double wall = (NowNs() - t0) / 1e9;
+  std::vector<Usage> out;
+  for (size_t i = 0; i < pids.size(); ++i)
+    out.push_back({(CpuSeconds(pids[i]) - c0[i]) / wall, (ContextSwitches(pids[i]) - w0[i]) / wall});
+  return out;
+}
+
+inline double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return NAN;
+  std::sort(v.begin(), v.end());
+  const double pos = p * (v.size() - 1);
+  const size_t lo = size_t(std::floor(pos));
+  const size_t hi = std::min(v.size() - 1, lo + 1);
+  return v[lo] + (v[hi] - v[lo]) * (pos - lo);
+}
+
+// A PulseAudio server as an ordinary user-mode daemon: its own runtime
+// folder, a null sink at 48 kHz, anonymous access on its own socket.
+class PrivateSoundServer {
+ public:
+  bool Start(const std::string& dir, const std::string& sinkName = "bench") {
+    dir_ = dir;
+    sink_ = sinkName;
+    mkdir((dir + "/run").c_str(), 0700);
+    mkdir((dir + "/home").c_str(), 0700);
+    socket_ = dir + "/run/native";
+    const std::vector<std::string> env{"HOME=" + dir + "/home", "XDG_RUNTIME_DIR=" + dir + "/run",
+                                       "XDG_CONFIG_HOME=" + dir + "/home/.config"};
+    if (!server_.Start({"pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1",
+                        "--disable-shm=yes", "--log-target=stderr",
+                        "-L", "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1",
+                        "-L", "module-null-sink sink_name=" + sinkName + " rate=48000 channels=2"},
+                       env, dir + "/pulseaudio.log"))
+      return false;
+    for (int i = 0; i < 100; ++i) {
+      struct stat st{};
+      if (stat(socket_.c_str(), &st) == 0) {
+        SleepMs(200);
+        return server_.Running();
+      }
+      if (!server_.Running()) return false;
+      SleepMs(50);
+    }
+    return false;
+  }
+  std::string Address() const { return "unix:" + socket_; }
+  const std::string& Sink() const { return sink_; }
+  pid_t Pid() const { return server_.Pid(); }
+  void Stop() { server_.Stop(); }
+
+ private:
+  Child server_;
+  std::string dir_, sink_, socket_;
+};
+
+// Records the sink's monitor (mono float, 48 kHz) with small fragments and
+// keeps, for every fragment, the index after its last sample and the time
+// it arrived. A sample's time at the sink is taken as the arrival of its
+// fragment: an upper bound, the recorder's own delay included.
+class MonitorRecorder {
+ public:
+  static constexpr int kRate = 48000;
+  ~MonitorRecorder() { Stop(); }
+
+  bool Start(const std::string& server, const std::string& source) {
+    loop_ = pa_threaded_mainloop_new();
+    pa_threaded_mainloop_lock(loop_);
+    ctx_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "bench-recorder");
+    pa_context_set_state_callback(
+        ctx_, [](pa_context*, void* l) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(l), 0); },
+        loop_);
+    bool ok = pa_context_connect(ctx_, server.c_str(), PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+              pa_threaded_mainloop_start(loop_) >= 0;
+    while (ok) {
+      const pa_context_state_t st = pa_context_get_state(ctx_);
+      if (st == PA_CONTEXT_READY) break;
+      if (!PA_CONTEXT_IS_GOOD(st)) ok = false;
+      else pa_threaded_mainloop_wait(loop_);
+    }
+    if (ok) {
+      const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 1};
+      stream_ = pa_stream_new(ctx_, "monitor", &format, nullptr);
+      pa_stream_set_read_callback(stream_, OnRead, this);
+      pa_buffer_attr a;
+      a.maxlength = uint32_t(-1);
+      a.fragsize = 48 * sizeof(float);  // 1 ms
+      a.tlength = a.prebuf = a.minreq = uint32_t(-1);
+      ok = pa_stream_connect_record(stream_, source.c_str(), &a, PA_STREAM_ADJUST_LATENCY) >= 0;
+    }
+    pa_threaded_mainloop_unlock(loop_);
+    // A new null sink delivers its first data late: wait until data flows.
+    for (int i = 0; ok && i < 300 && Frames() < kRate / 10; ++i) SleepMs(10);
+    return ok && Frames() > 0;
+  }
+
+  void Stop() {
+    if (!loop_) return;
+    pa_threaded_mainloop_lock(loop_);
+    if (stream_) {
+      pa_stream_set_read_callback(stream_, nullptr, nullptr);
+      pa_stream_disconnect(stream_);
+      pa_stream_unref(stream_);
+      stream_ = nullptr;
+    }
+    pa_context_disconnect(ctx_);
+    pa_context_unref(ctx_);
+    pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_free(loop_);
+    loop_ = nullptr;
+  }
+
+  // Corks the recording (so that it costs the server nothing) or resumes it.
+  void Pause(bool pause) {
+    pa_threaded_mainloop_lock(loop_);
+    if (pa_operation* op = pa_stream_cork(stream_, pause ? 1 : 0, nullptr, nullptr)) pa_operation_unref(op);
+    pa_threaded_mainloop_unlock(loop_);
+    if (!pause) SleepMs(500);
+  }
+
+  size_t Frames() {
+    std::lock_guard<std::mutex> l(m_);
+    return samples_.size();
+  }
+
+  struct Onset {
+    bool found = false;
+    bool quietBefore = false;  // nothing above the threshold in the 30 ms before
+    double latencyMs = 0;      // from the input event to the fragment's arrival
+    size_t index = 0;
+  };
+
+  // The first sample above threshold among the fragments that arrived after
+  // t0 (and before t0 + withinMs).
+  Onset FirstSoundAfter(int64_t t0, float threshold, int withinMs = 500) {
+    std::lock_guard<std::mutex> l(m_);
+    Onset o;
+    size_t begin = 0;
+    size_t k = 0;
+    while (k < arrivals_.size() && arrivals_[k].second < t0) begin = arrivals_[k++].first;
+    float before = 0;
+    for (size_t i = begin > kRate * 3 / 100 ? begin - kRate * 3 / 100 : 0; i < begin; ++i)
+      before = std::max(before, std::fabs(samples_[i]));
+    o.quietBefore = before <= threshold;
+    for (; k < arrivals_.size() && arrivals_[k].second < t0 + int64_t(withinMs) * 1000000; ++k) {
+      const size_t end = arrivals_[k].first;
+      for (size_t i = begin; i < end; ++i)
+        if (std::fabs(samples_[i]) > threshold) {
+          o.found = true;
+          o.index = i;
+          o.latencyMs = (arrivals_[k].second - t0) / 1e6;
+          return o;
+        }
+      begin = end;
+    }
+    return o;
+  }
+
+  // The samples recorded between two times of arrival.
+  std::vector<float> Between(int64_t from, int64_t to) {
+    std::lock_guard<std::mutex> l(m_);
+    size_t b = samples_.size(), e = samples_.size();
+    size_t prev = 0;
+    for (const auto& [end, t] : arrivals_) {
+      if (t >= from && b == samples_.size()) b = prev;
+      if (t > to) {
+        e = prev;
+        break;
+      }
+      prev = end;
+    }
+    if (b > e) b = e;
+    return std::vector<float>(samples_.begin() + long(b), samples_.begin() + long(e));
+  }
+
+ private:
+  static void OnRead(pa_stream* s, size_t, void* self) {
+    auto* r = static_cast<MonitorRecorder*>(self);
+    const int64_t now = NowNs();
+    const void* data = nullptr;
+    size_t n = 0;
+    while (pa_stream_readable_size(s) > 0 && pa_stream_peek(s, &data, &n) == 0 && n > 0) {
+      std::lock_guard<std::mutex> l(r->m_);
+      const size_t count = n / sizeof(float);
+      if (data) {
+        const float* f = static_cast<const float*>(data);
+        r->samples_.insert(r->samples_.end(), f, f + count);
+      } else {
+        r->samples_.insert(r->samples_.end(), count, 0.0f);  // a hole
+      }
+      r->arrivals_.emplace_back(r->samples_.size(), now);
+      pa_stream_drop(s);
+    }
+  }
+
+  pa_threaded_mainloop* loop_ = nullptr;
+  pa_context* ctx_ = nullptr;
+  pa_stream* stream_ = nullptr;
+  std::mutex m_;
+  std::vector<float> samples_;
+  std::vector<std::pair<size_t, int64_t>> arrivals_;
+};
+
+// Gaps in a held sound: runs of at least minSamples samples at or below
+// level. Returns the number of runs and their total length in samples.
+inline std::pair<int, size_t> Gaps(const std::vector<float>& s, size_t minSamples, float level = 1e-4f) {
+  int count = 0;
+  size_t total = 0, run = 0;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && std::fabs(s[i]) <= level) {
+      ++run;
+      continue;
+    }
+    if (run >= minSamples) {
+      ++count;
+      total += run;
+    }
+    run = 0;
+  }
+  return {count, total};
+}
+
+}  // namespace soundbench

@@ -1,0 +1,274 @@
+#include "framework/PulseOutput.h"
+
+#include <fluidsynth.h>
+#include <pthread.h>
+#include <pulse/pulseaudio.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace fw {
+
+namespace {
+
+constexpr size_t kFrameBytes = 2 * sizeof(float);  // stereo float, interleaved
+// Like the synthesiser's own drivers: the render thread asks for real-time
+// scheduling and goes on without it where the system refuses.
+constexpr int kRealtimePriority = 60;
+// The buffer grows by two periods at every underrun, up to this many times
+// the configured size, and shrinks by a period after this long without one.
+constexpr int kMostGrowth = 4;
+constexpr double kSteadySeconds = 60;
+// Underruns reported in a stream's first 20 ms are the sink's start.
+constexpr double kStartSeconds = 0.02;
+
+}  // namespace
+
+PulseOutput::PulseOutput(::_fluid_synth_t* synth, const AudioSettings& settings)
+    : synth_(synth),
+      settings_(settings),
+      minFrames_(settings.periodSize * settings.periods),
+      maxFrames_(kMostGrowth * minFrames_),
+      targetFrames_(minFrames_),
+      bufferFrames_(minFrames_),
+      requestFrames_(settings.periodSize) {}
+
+std::unique_ptr<PulseOutput> PulseOutput::Open(::_fluid_synth_t* synth, const AudioSettings& settings,
+                                               QString* detail) {
+  std::unique_ptr<PulseOutput> out(new PulseOutput(synth, settings));
+  if (!out->Connect(detail)) return nullptr;
+  return out;
+}
+
+bool PulseOutput::Connect(QString* detail) {
+  loop_ = pa_threaded_mainloop_new();
+  if (!loop_) {
+    *detail = QStringLiteral("no main loop");
+    return false;
+  }
+  pa_threaded_mainloop_lock(loop_);
+  auto fail = [&](const QString& why) {
+    *detail = why;
+    pa_threaded_mainloop_unlock(loop_);
+    return false;
+  };
+  context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Chordwell");
+  if (!context_) return fail(QStringLiteral("no context"));
+  pa_context_set_state_callback(context_, OnContextState, this);
+  // A program that plays notes does not start a sound server of its own:
+  // without one the next output is tried.
+  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    return fail(QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
+  if (pa_threaded_mainloop_start(loop_) < 0) return fail(QStringLiteral("the main loop did not start"));
+  for (;;) {
+    const pa_context_state_t st = pa_context_get_state(context_);
+    if (st == PA_CONTEXT_READY) break;
+    if (!PA_CONTEXT_IS_GOOD(st)) return fail(QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
+    pa_threaded_mainloop_wait(loop_);
+  }
+
+  restFrames_ = (long long)(settings_.restMilliseconds * settings_.sampleRate / 1000.0);
+  // The first stream is opened here, to learn that the server takes it; it
+  // closes when the output first rests.
+  if (!OpenStream()) return fail(QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
+  for (;;) {
+    const pa_stream_state_t st = pa_stream_get_state(stream_);
+    if (st == PA_STREAM_READY) break;
+    if (!PA_STREAM_IS_GOOD(st)) return fail(QString::fromUtf8(pa_strerror(pa_context_errno(context_))));
+    pa_threaded_mainloop_wait(loop_);
+  }
+  Granted();
+  connected_ = true;
+  pa_threaded_mainloop_unlock(loop_);
+  return true;
+}
+
+bool PulseOutput::OpenStream() {
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, uint32_t(settings_.sampleRate), 2};
+  stream_ = pa_stream_new(context_, "notes", &format, nullptr);
+  if (!stream_) return false;
+  pa_stream_set_state_callback(stream_, OnStreamState, this);
+  pa_stream_set_write_callback(stream_, OnWrite, this);
+  pa_stream_set_underflow_callback(stream_, OnUnderflow, this);
+  const pa_buffer_attr attr = Attributes();
+  quietFrames_ = 0;
+  streamFrames_ = 0;
+  starting_ = true;
+  // The stream starts corked; the server's first request renders from the
+  // synthesiser as it is then and uncorks it, so a note that opened the
+  // stream sounds from the stream's first frame.
+  return pa_stream_connect_playback(stream_, nullptr, &attr,
+                                    pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED), nullptr,
+                                    nullptr) >= 0;
+}
+
+pa_buffer_attr PulseOutput::Attributes() const {
+  pa_buffer_attr attr;
+  attr.maxlength = uint32_t(-1);
+  attr.tlength = uint32_t(size_t(targetFrames_) * kFrameBytes);
+  // After an underrun the stream goes on with the next data at once rather
+  // than waiting to fill its buffer again: the gap is what was missing.
+  attr.prebuf = 0;
+  attr.minreq = uint32_t(size_t(settings_.periodSize) * kFrameBytes);
+  attr.fragsize = uint32_t(-1);
+  return attr;
+}
+
+void PulseOutput::Granted() {
+  if (const pa_buffer_attr* got = pa_stream_get_buffer_attr(stream_)) {
+    bufferFrames_.store(int(got->tlength / kFrameBytes));
+    requestFrames_ = int(got->minreq / kFrameBytes);
+  }
+}
+
+void PulseOutput::Resize(int frames) {
+  targetFrames_ = std::clamp(frames, minFrames_, maxFrames_);
+  steadyFrames_ = 0;
+  const pa_buffer_attr attr = Attributes();
+  pa_operation* op = pa_stream_set_buffer_attr(
+      stream_, &attr, [](pa_stream*, int, void* self) { static_cast<PulseOutput*>(self)->Granted(); }, this);
+  if (op) pa_operation_unref(op);
+}
+
+void PulseOutput::CloseStream() {
+  if (!stream_) return;
+  pa_stream_set_write_callback(stream_, nullptr, nullptr);
+  pa_stream_set_state_callback(stream_, nullptr, nullptr);
+  pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+  pa_stream_disconnect(stream_);
+  pa_stream_unref(stream_);
+  stream_ = nullptr;
+}
+
+PulseOutput::~PulseOutput() {
+  if (!loop_) return;
+  pa_threaded_mainloop_lock(loop_);
+  CloseStream();
+  if (context_) {
+    pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_context_disconnect(context_);
+    pa_context_unref(context_);
+  }
+  pa_threaded_mainloop_unlock(loop_);
+  pa_threaded_mainloop_stop(loop_);
+  pa_threaded_mainloop_free(loop_);
+}
+
+// Renders bytes of sound into the stream (the main loop's lock held).
+void PulseOutput::Fill(size_t bytes, int seekMode) {
+  bytes -= bytes % kFrameBytes;
+  while (bytes > 0) {
+    void* data = nullptr;
+    size_t n = bytes;
+    if (pa_stream_begin_write(stream_, &data, &n) < 0 || !data) return;
+    n -= n % kFrameBytes;
+    if (n == 0) {
+      pa_stream_cancel_write(stream_);
+      return;
+    }
+    const int frames = int(n / kFrameBytes);
+    fluid_synth_write_float(synth_, frames, data, 0, 2, data, 1, 2);
+    if (pa_stream_write(stream_, data, n, nullptr, 0, pa_seek_mode_t(seekMode)) < 0) return;
+    seekMode = PA_SEEK_RELATIVE;
+    bytes -= n;
+  }
+}
+
+void PulseOutput::Requested(size_t bytes) {
+  if (!priorityTried_) {
+    priorityTried_ = true;
+    sched_param p{};
+    p.sched_priority = kRealtimePriority;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &p);
+  }
+  if (resting_.load() || lost_) return;
+  Fill(bytes, PA_SEEK_RELATIVE);
+  const long long frames = (long long)(bytes / kFrameBytes);
+  streamFrames_ += frames;
+  steadyFrames_ += frames;
+  if (targetFrames_ > minFrames_ && steadyFrames_ >= (long long)(kSteadySeconds * settings_.sampleRate))
+    Resize(targetFrames_ - settings_.periodSize);
+  if (starting_) {
+    starting_ = false;
+    if (pa_operation* op = pa_stream_cork(stream_, 0, nullptr, nullptr)) pa_operation_unref(op);
+  }
+  if (restFrames_ <= 0) return;
+  if (fluid_synth_get_active_voice_count(synth_) > 0) {
+    quietFrames_ = 0;
+    return;
+  }
+  quietFrames_ += frames;
+  if (quietFrames_ < restFrames_) return;
+  // Resting is announced before the voices are counted again: a note that
+  // starts meanwhile either finds the output resting and wakes it, or is
+  // counted here.
+  resting_.store(true);
+  if (fluid_synth_get_active_voice_count(synth_) > 0) {
+    resting_.store(false);
+    quietFrames_ = 0;
+    return;
+  }
+  // The stream closes outside its own callback; what it still holds is
+  // silence.
+  pa_mainloop_api_once(
+      pa_threaded_mainloop_get_api(loop_),
+      [](pa_mainloop_api*, void* self) {
+        auto* o = static_cast<PulseOutput*>(self);
+        if (o->resting_.load()) o->CloseStream();
+      },
+      this);
+}
+
+void PulseOutput::Wake() {
+  if (!resting_.load()) return;
+  pa_threaded_mainloop_lock(loop_);
+  if (resting_.load() && !lost_) {
+    resting_.store(false);
+    if (stream_) {
+      // Woken before the stream closed: a whole buffer from the read
+      // position on, the new note at its first frame.
+      Fill(size_t(bufferFrames_) * kFrameBytes, PA_SEEK_RELATIVE_ON_READ);
+    } else if (!OpenStream()) {
+      Lost("refused a stream");
+    }
+  }
+  pa_threaded_mainloop_unlock(loop_);
+}
+
+void PulseOutput::Lost(const char* what) {
+  if (lost_) return;
+  lost_ = true;
+  std::fprintf(stderr, "note player: the sound server %s; the note player is silent\n", what);
+}
+
+void PulseOutput::StateChanged() { pa_threaded_mainloop_signal(loop_, 0); }
+
+void PulseOutput::OnContextState(pa_context* c, void* self) {
+  auto* o = static_cast<PulseOutput*>(self);
+  // Only once connected: a failure while connecting is Open's.
+  if (o->connected_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(c))) o->Lost("went away");
+  o->StateChanged();
+}
+
+void PulseOutput::OnStreamState(pa_stream* s, void* self) {
+  auto* o = static_cast<PulseOutput*>(self);
+  const pa_stream_state_t st = pa_stream_get_state(s);
+  if (o->connected_ && !PA_STREAM_IS_GOOD(st)) o->Lost("closed the stream");
+  o->StateChanged();
+}
+
+void PulseOutput::OnWrite(pa_stream*, size_t bytes, void* self) { static_cast<PulseOutput*>(self)->Requested(bytes); }
+
+void PulseOutput::OnUnderflow(pa_stream*, void* self) { static_cast<PulseOutput*>(self)->Underflowed(); }
+
+void PulseOutput::Underflowed() {
+  // A sink that goes from idle to running reports one right at a new
+  // stream's start, and makes up for it at once (the note that opened the
+  // stream is heard whole): those do not count.
+  if (streamFrames_ < (long long)(settings_.sampleRate * kStartSeconds)) return;
+  underruns_.fetch_add(1, std::memory_order_relaxed);
+  Resize(targetFrames_ + 2 * settings_.periodSize);
+}
+
+}  // namespace fw

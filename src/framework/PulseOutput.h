@@ -1,0 +1,98 @@
+// The note player's own client of the sound server: a playback stream of
+// libpulse's asynchronous API (PulseAudio, and PipeWire through its
+// PulseAudio service) that the synthesiser renders into from the stream's
+// write requests, on the client's own thread.
+//
+// Buffer: the stream asks for a total latency of period size × periods
+// frames (the server's share included) and for data a period at a time.
+//
+// Resting: after AudioSettings::restMilliseconds without a sounding voice
+// the stream is closed, so neither this program nor the server wakes for
+// it while nothing sounds (a corked stream would still hold the server to
+// its short latency). The next note (Wake, called after the note-on) opens
+// a new stream without waiting for it; the server's first request renders
+// the synthesiser from that note on, so the note sounds whole from the
+// stream's first frame and waits behind no old silence.
+//
+// Underruns: the server tells the stream when its buffer ran dry while
+// playing; Underruns() counts those reports. Each one grows the buffer by two
+// periods (up to four times the configured size), and a minute without one
+// shrinks it by a period again: a busy machine, whose sound server then
+// answers late, trades a little latency for a sound without gaps. The size
+// reached is kept when the output rests.
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <memory>
+
+#include "framework/AudioOutput.h"
+#include "framework/AudioSettings.h"
+
+struct _fluid_synth_t;
+struct pa_threaded_mainloop;
+struct pa_context;
+struct pa_stream;
+struct pa_buffer_attr;
+
+namespace fw {
+
+class PulseOutput : public AudioOutput {
+ public:
+  // Connects to the sound server (never starting one) and opens a stream;
+  // null, with the reason in *detail, when that fails.
+  static std::unique_ptr<PulseOutput> Open(::_fluid_synth_t* synth, const AudioSettings& settings, QString* detail);
+  ~PulseOutput() override;
+  PulseOutput(const PulseOutput&) = delete;
+  PulseOutput& operator=(const PulseOutput&) = delete;
+
+  void Wake() override;
+  bool Resting() const override { return resting_.load(std::memory_order_acquire); }
+  int Underruns() const override { return underruns_.load(std::memory_order_relaxed); }
+  int BufferFrames() const override { return bufferFrames_.load(); }
+  int RequestFrames() const override { return requestFrames_; }
+
+ private:
+  PulseOutput(::_fluid_synth_t* synth, const AudioSettings& settings);
+  bool Connect(QString* detail);
+  bool OpenStream();
+  void CloseStream();
+  pa_buffer_attr Attributes() const;
+  // Asks the server for a buffer of frames (within the limits), and reads
+  // back what it granted.
+  void Resize(int frames);
+  void Granted();
+  void Underflowed();
+  void Fill(size_t bytes, int seekMode);
+  void Requested(size_t bytes);
+  void StateChanged();
+  void Lost(const char* what);
+
+  static void OnContextState(pa_context*, void* self);
+  static void OnStreamState(pa_stream*, void* self);
+  static void OnWrite(pa_stream*, size_t bytes, void* self);
+  static void OnUnderflow(pa_stream*, void* self);
+
+  ::_fluid_synth_t* synth_;
+  AudioSettings settings_;
+  pa_threaded_mainloop* loop_ = nullptr;
+  pa_context* context_ = nullptr;
+  pa_stream* stream_ = nullptr;
+  const int minFrames_;
+  const int maxFrames_;
+  int targetFrames_;  // the buffer asked for
+  std::atomic<int> bufferFrames_;
+  int requestFrames_;
+  long long streamFrames_ = 0;  // written into the current stream
+  long long steadyFrames_ = 0;  // written since the buffer last changed
+  long long quietFrames_ = 0;
+  long long restFrames_ = 0;
+  bool priorityTried_ = false;
+  bool lost_ = false;
+  bool connected_ = false;
+  bool starting_ = false;  // opened, corked until its first data
+  std::atomic<bool> resting_{false};
+  std::atomic<int> underruns_{0};
+};
+
+}  // namespace fw

@@ -1,0 +1,123 @@
+// Our own output to the sound server rests while nothing sounds and resumes
+// with the next note, heard through the sound check's private sound server
+// (disabled otherwise; scripts/soundcheck.sh runs it). The alsa output's
+// rest is tested through ALSA's file device (alsa_output_test.cpp).
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "device_sound.h"
+#include "framework/AudioOutput.h"
+#include "framework/FluidSynthSink.h"
+
+using namespace fw;
+
+namespace {
+
+constexpr int kRestMs = 300;
+
+// The first frame above the floor, or -1.
+long FirstSound(const std::vector<float>& s, size_t from = 0) {
+  for (size_t i = from; i < s.size(); ++i)
+    if (std::fabs(s[i]) > devicesound::kFloor) return long(i);
+  return -1;
+}
+
+// The note as the synthesiser renders it, mixed down to mono as the
+// server's monitor records it.
+std::vector<float> Reference(int instrument, int note, int ms) {
+  FluidSynthSink::Options o;
+  o.output = FluidSynthSink::Output::Offline;
+  FluidSynthSink s(o);
+  s.Play(0, instrument, note, 100);
+  const int frames = devicesound::kRate * ms / 1000;
+  const size_t n = size_t(frames);
+  std::vector<float> l(n), r(n), mono(n);
+  s.Render(l.data(), r.data(), frames);
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = (l[i] + r[i]) / 2;
+  return mono;
+}
+
+// The best normalised correlation of two stretches of n frames from their
+// starts, over small shifts.
+double Likeness(const std::vector<float>& a, long ia, const std::vector<float>& b, long ib, long n) {
+  double best = -1;
+  for (long shift = -3; shift <= 3; ++shift) {
+    double ab = 0, aa = 0, bb = 0;
+    for (long k = 0; k < n; ++k) {
+      const long i = ia + k + shift, j = ib + k;
+      if (i < 0 || size_t(i) >= a.size() || size_t(j) >= b.size()) continue;
+      ab += double(a[size_t(i)]) * b[size_t(j)];
+      aa += double(a[size_t(i)]) * a[size_t(i)];
+      bb += double(b[size_t(j)]) * b[size_t(j)];
+    }
+    if (aa > 0 && bb > 0) best = std::max(best, ab / std::sqrt(aa * bb));
+  }
+  return best;
+}
+
+bool WaitUntilResting(const AudioOutput& out, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!out.Resting() && t.elapsed() < ms) devicesound::Wait(10);
+  return out.Resting();
+}
+
+void RestsInSilenceAndANoteWakesItWhole(const char* output) {
+  FluidSynthSink::Options o;
+  o.audio.drivers = {QString::fromLatin1(output)};
+  o.audio.restMilliseconds = kRestMs;
+  FluidSynthSink sink(o);
+  const AudioOutput* out = sink.OwnOutput();
+  ASSERT_NE(out, nullptr) << sink.Problem().toStdString();
+  sink.SetInstrument(0, 1);
+  ASSERT_TRUE(WaitUntilResting(*out, 5000)) << "the output never rested";
+
+  devicesound::MonitorRecorder rec;
+  ASSERT_TRUE(rec.Start());
+  // A piano note wakes the resting output.
+  sink.Play(0, 1, 60, 100);
+  EXPECT_FALSE(out->Resting());
+  devicesound::Wait(400);
+  sink.Play(0, 1, 60, 0);
+  // Once the piano has died away (a moment less than the rest time), an
+  // organ note held for three times the rest time keeps the output awake.
+  QElapsedTimer t;
+  t.start();
+  while (sink.ActiveVoices() > 0 && t.elapsed() < 5000) devicesound::Wait(5);
+  devicesound::Wait(kRestMs / 3);
+  ASSERT_FALSE(out->Resting());
+  sink.Play(0, 17, 67, 100);
+  for (int i = 0; i < 3 * kRestMs / 50; ++i) {
+    devicesound::Wait(50);
+    EXPECT_FALSE(out->Resting()) << "rested while a note was held, after " << 50 * (i + 1) << " ms";
+  }
+  sink.Play(0, 17, 67, 0);
+  EXPECT_TRUE(WaitUntilResting(*out, 5000)) << "the output did not rest again";
+  const devicesound::Recording r = rec.Stop();
+
+  // The note that woke the output is heard from its first frame: the
+  // recording matches the synthesiser's own rendering of it.
+  const std::vector<float> ref = Reference(1, 60, 200);
+  const long heard = FirstSound(r.samples), expected = FirstSound(ref);
+  ASSERT_GE(heard, 0) << "nothing heard, peak " << r.Peak();
+  ASSERT_GE(expected, 0);
+  const double like = Likeness(r.samples, heard, ref, expected, devicesound::kRate / 10);
+  EXPECT_GT(like, 0.98) << "the first 100 ms differ from the note as rendered";
+  // Both notes are heard, the held one all the time it is held.
+  const auto onsets = r.Onsets();
+  ASSERT_GE(onsets.size(), 2u);
+  EXPECT_GT(r.Peak(onsets[1] + 3 * kRestMs - 50, onsets[1] + 3 * kRestMs), 0.01f);
+  std::printf("soundcheck: %s output: rests after %d ms of silence; the waking note matches its rendering (%.4f)\n",
+              output, kRestMs, like);
+}
+
+TEST(ProgramSound, DISABLED_ThePulseOutputRestsInSilenceAndANoteWakesItWhole) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  RestsInSilenceAndANoteWakesItWhole("pulse");
+}
+
+}  // namespace
