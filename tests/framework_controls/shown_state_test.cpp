@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QImage>
 
-#include "controls_support.h"
+#include "control_window.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
 #include "framework/Picture.h"
