@@ -19,7 +19,7 @@ class Label::View : public QWidget {
   // The design's font; a single line that would not fit is narrowed to
   // the label's width.
   QFont Font() const {
-    const QFont font = MakeFont(l_->TextFont, l_->TextSize.get(), l_->Bold, l_->Italic, l_->Underline);
+    const QFont font = l_->TextStyleFont();
     if (l_->Multiline) return font;
     return NarrowedToFit(font, WithLineFeeds(l_->Text).section(QLatin1Char('\n'), 0, 0), width());
   }

@@ -206,8 +206,7 @@ void ListBox::ViewWidget::paintEvent(QPaintEvent*) {
   const int headH = lb_->HeadingHeight();
   const int cols = std::max(1, lb_->ColumnCount.get());
   const std::vector<int> lefts = lb_->ColumnLefts();
-  const QFont font = MakeFont(lb_->TextFont.get(), lb_->TextSize.get(), lb_->Bold.get(), lb_->Italic.get(),
-                              lb_->Underline.get());
+  const QFont font = lb_->TextStyleFont();
   const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
   const QColor highlightText = palette().color(QPalette::Active, QPalette::HighlightedText);
   const QColor gridColor(200, 200, 200);
@@ -350,7 +349,7 @@ void ListBox::InitialValueAssigned() {
 
 int ListBox::RowHeight() const {
   if (DefaultRowHeight.get() > 0) return DefaultRowHeight.get();
-  const QFont f = MakeFont(TextFont.get(), TextSize.get(), Bold.get(), Italic.get(), Underline.get());
+  const QFont f = TextStyleFont();
   return QFontMetrics(f).height() + 4;
 }
 

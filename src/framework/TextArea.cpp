@@ -105,7 +105,7 @@ void TextArea::ApplyLook() {
   edit_->setHorizontalScrollBarPolicy(ScrollbarHorizontal.get() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   edit_->setVerticalScrollBarPolicy(ScrollbarVertical.get() && Multiline.get() ? Qt::ScrollBarAsNeeded
                                                                                 : Qt::ScrollBarAlwaysOff);
-  edit_->setFont(MakeFont(TextFont.get(), TextSize.get(), Bold.get(), Italic.get(), Underline.get()));
+  edit_->setFont(TextStyleFont());
   QTextOption option = edit_->document()->defaultTextOption();
   option.setAlignment(textcontrols::HorizontalAlignment(Alignment.get()));
   edit_->document()->setDefaultTextOption(option);

@@ -17,11 +17,11 @@
 
 #include <QPlainTextEdit>
 
-#include "framework/Control.h"
+#include "framework/TextStyledControl.h"
 
 namespace fw {
 
-class TextArea : public RectControl {
+class TextArea : public TextStyledControl {
  public:
   TextArea();
   ~TextArea() override;
@@ -35,12 +35,6 @@ class TextArea : public RectControl {
   Property<Color> TextColor{this, "TextColor", Color(0, 0, 0), [this](const Color&) { ApplyLook(); }};
   Property<Color> BackColor{this, "BackColor", Color(255, 255, 255), [this](const Color&) { ApplyLook(); }};
   Property<bool> HasBackColor{this, "HasBackColor", false};
-  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { ApplyLook(); }};
-  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { ApplyLook(); }};
-  Property<uint8_t> TextUnit{this, "TextUnit", 0};
-  Property<bool> Bold{this, "Bold", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Italic{this, "Italic", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Underline{this, "Underline", false, [this](const bool&) { ApplyLook(); }};
   Property<double> LineHeight{this, "LineHeight", 0.0};
   Property<double> LineSpacing{this, "LineSpacing", 1.0};
   Property<QString> Text{this, "Text", QString(), [this](const QString& old) { TextAssigned(old); }};
@@ -76,6 +70,7 @@ class TextArea : public RectControl {
   QPlainTextEdit* Editor() const { return edit_; }
 
  private:
+  void TextStyleChanged() override { ApplyLook(); }
   class Filter;
   class Editor_;
   friend class Editor_;

@@ -73,7 +73,7 @@ void TextField::ApplyLook() {
   edit_->setReadOnly(ReadOnly.get());
   edit_->setPlaceholderText(CueText.get());
   edit_->setMaxLength(LimitText.get() > 0 ? LimitText.get() : 32767);
-  edit_->setFont(MakeFont(TextFont.get(), TextSize.get(), Bold.get(), Italic.get(), Underline.get()));
+  edit_->setFont(TextStyleFont());
   edit_->setAlignment(textcontrols::HorizontalAlignment(Alignment.get()) | Qt::AlignVCenter);
   textcontrols::SetTextColours(edit_, TextColor.get(), BackColor.get());
   RefreshAccessibleName();

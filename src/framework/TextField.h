@@ -25,11 +25,11 @@
 
 #include <QLineEdit>
 
-#include "framework/Control.h"
+#include "framework/TextStyledControl.h"
 
 namespace fw {
 
-class TextField : public RectControl {
+class TextField : public TextStyledControl {
  public:
   TextField();
   ~TextField() override;
@@ -40,12 +40,6 @@ class TextField : public RectControl {
   Property<Color> TextColor{this, "TextColor", Color(0, 0, 0), [this](const Color&) { ApplyLook(); }};
   Property<Color> BackColor{this, "BackColor", Color(255, 255, 255), [this](const Color&) { ApplyLook(); }};
   Property<QString> Format{this, "Format"};
-  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { ApplyLook(); }};
-  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { ApplyLook(); }};
-  Property<uint8_t> TextUnit{this, "TextUnit", 0};
-  Property<bool> Bold{this, "Bold", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Italic{this, "Italic", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Underline{this, "Underline", false, [this](const bool&) { ApplyLook(); }};
   Property<QString> CueText{this, "CueText", QString(), [this](const QString&) { ApplyLook(); }};
   Property<QString> Text{this, "Text", QString(), [this](const QString& old) { TextAssigned(old); }};
   Property<QString> Mask{this, "Mask"};
@@ -80,6 +74,7 @@ class TextField : public RectControl {
   QLineEdit* LineEdit() const { return edit_; }
 
  private:
+  void TextStyleChanged() override { ApplyLook(); }
   class Filter;
   void ApplyLook();
   void TextAssigned(const QString& previous);
