@@ -45,15 +45,10 @@ class TextArea::Filter : public QObject {
  public:
   explicit Filter(TextArea* a) : QObject(a), a_(a) {}
 
-  // The control's own name of the handler bound to an event.
-  auto HandlerName() const {
-    return [this](const auto& event, const char* name) { return a_->HandlerNameFor(event.HandlerName(), name); };
-  }
-
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::KeyPress) {
       auto* ke = static_cast<QKeyEvent*>(e);
-      const std::optional<bool> rejected = textcontrols::DispatchKeyDown(a_, ke, HandlerName());
+      const std::optional<bool> rejected = a_->KeyPressed(ke, a_->AcceptTabs.get());
       if (!rejected) return false;
       const bool lineBreak = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
       if (*rejected || (lineBreak && !a_->Multiline.get())) {
@@ -62,7 +57,7 @@ class TextArea::Filter : public QObject {
       }
       return false;
     }
-    textcontrols::DispatchFocus(a_, e, HandlerName());
+    a_->FocusEvent(e);
     return QObject::eventFilter(o, e);
   }
 

@@ -17,11 +17,11 @@
 
 #include <QPlainTextEdit>
 
-#include "framework/TextStyledControl.h"
+#include "framework/EditableText.h"
 
 namespace fw {
 
-class TextArea : public TextStyledControl {
+class TextArea : public EditableText {
  public:
   TextArea();
   ~TextArea() override;
@@ -51,19 +51,7 @@ class TextArea : public TextStyledControl {
   Property<QString> DataSource{this, "DataSource"};
   Property<QString> DataField{this, "DataField"};
 
-  Attribute<int32_t> SelStart{0, [this](const int32_t&) { SelStartAssigned(); }};
-  Attribute<int32_t> SelLength{0, [this](const int32_t&) { SelLengthAssigned(); }};
-  Attribute<QString> SelText{QString(), [this](const QString&) { SelTextAssigned(); }};
-
-  Event<void(Control*)> OnTextChange;
-  Event<bool(Control*, QString)> OnKeyDown;
-
-  virtual void Event_TextChange() { OnTextChange(this); }
-  virtual bool Event_KeyDown(const QString& key) { return OnKeyDown(this, key); }
-  virtual void Event_GotFocus() { OnGotFocus(this); }
-  virtual void Event_LostFocus() { OnLostFocus(this); }
-
-  void SelectAll();
+  void SelectAll() override;
 
   QString ShownText() const override { return Text; }
 
@@ -78,9 +66,9 @@ class TextArea : public TextStyledControl {
   void TextAssigned(const QString& previous);
   void WidgetTextChanged();
   void SyncSelection();
-  void SelStartAssigned();
-  void SelLengthAssigned();
-  void SelTextAssigned();
+  void SelStartAssigned() override;
+  void SelLengthAssigned() override;
+  void SelTextAssigned() override;
   QString WidgetText() const;
 
   QPlainTextEdit* edit_ = nullptr;

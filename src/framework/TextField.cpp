@@ -27,19 +27,14 @@ class TextField::Filter : public QObject {
  public:
   explicit Filter(TextField* f) : QObject(f), f_(f) {}
 
-  // The control's own name of the handler bound to an event.
-  auto HandlerName() const {
-    return [this](const auto& event, const char* name) { return f_->HandlerNameFor(event.HandlerName(), name); };
-  }
-
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::KeyPress) {
       auto* ke = static_cast<QKeyEvent*>(e);
-      const bool rejected = textcontrols::DispatchKeyDown(f_, ke, HandlerName()).value_or(false);
+      const bool rejected = f_->KeyPressed(ke, f_->AcceptTabs.get()).value_or(false);
       if (rejected) ke->accept();
       return rejected;
     }
-    textcontrols::DispatchFocus(f_, e, HandlerName());
+    f_->FocusEvent(e);
     return QObject::eventFilter(o, e);
   }
 

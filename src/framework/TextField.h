@@ -25,11 +25,11 @@
 
 #include <QLineEdit>
 
-#include "framework/TextStyledControl.h"
+#include "framework/EditableText.h"
 
 namespace fw {
 
-class TextField : public TextStyledControl {
+class TextField : public EditableText {
  public:
   TextField();
   ~TextField() override;
@@ -53,20 +53,7 @@ class TextField : public TextStyledControl {
   Property<QString> DataSource{this, "DataSource"};
   Property<QString> DataField{this, "DataField"};
 
-  Attribute<int32_t> SelStart{0, [this](const int32_t&) { SelStartAssigned(); }};
-  Attribute<int32_t> SelLength{0, [this](const int32_t&) { SelLengthAssigned(); }};
-  Attribute<QString> SelText{QString(), [this](const QString&) { SelTextAssigned(); }};
-
-  Event<void(Control*)> OnTextChange;
-  Event<bool(Control*, QString)> OnKeyDown;
-
-  virtual void Event_TextChange() { OnTextChange(this); }
-  virtual bool Event_KeyDown(const QString& key) { return OnKeyDown(this, key); }
-  virtual void Event_GotFocus() { OnGotFocus(this); }
-  virtual void Event_LostFocus() { OnLostFocus(this); }
-
-  // Selects the whole text.
-  void SelectAll();
+  void SelectAll() override;
 
   // A password field never gives its text away.
   QString ShownText() const override { return Password.get() ? QString() : Text.get(); }
@@ -80,9 +67,9 @@ class TextField : public TextStyledControl {
   void TextAssigned(const QString& previous);
   void WidgetTextChanged(const QString& text);
   void SyncSelection();
-  void SelStartAssigned();
-  void SelLengthAssigned();
-  void SelTextAssigned();
+  void SelStartAssigned() override;
+  void SelLengthAssigned() override;
+  void SelTextAssigned() override;
 
   QLineEdit* edit_ = nullptr;
   Filter* filter_ = nullptr;
