@@ -30,7 +30,7 @@ double Hz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 class ProgramSound : public chordtest::ChordWindow {
  protected:
-  void BeforeBuild() override {
+  void BeforeBuild(MW_MW&) override {
     sink_ = std::make_unique<fw::FluidSynthSink>();
     fw::SetNoteSink(sink_.get());
   }
