@@ -57,7 +57,7 @@ void WriteBar(MW_MW& w, int32_t pattern) {
 
 // The staff's last bar, counted in bars of the view at the scroll position.
 int32_t LastBarOfStaff(MW_MW& w) {
-  return (w.MSB()->Maximum.get() - w.MSB()->Value.get()) / chords::kBarWidth + chords::kBarsInView - 1;
+  return (w.MSB()->Maximum.get() - w.MSB()->Value.get()) / notes::kBarWidth + chords::kBarsInView - 1;
 }
 
 void TellStaffIsFull(MW_MW& w) {
