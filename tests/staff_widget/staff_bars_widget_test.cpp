@@ -22,17 +22,8 @@ namespace {
 // A click through the window system's entry point, in the widget's own
 // coordinates.
 void ClickWidget(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton) {
-  static int ts = 500000;
-  QWindow* win = target->window()->windowHandle();
-  ASSERT_NE(win, nullptr);
-  const QPoint global = target->mapToGlobal(pos);
-  const QPointF local = win->mapFromGlobal(global);
-  ts += 5000;  // never a double click of Qt's
-  qt_handleMouseEvent(win, local, global, b, b, QEvent::MouseButtonPress, Qt::NoModifier, ts);
-  QApplication::processEvents();
-  ts += 10;
-  qt_handleMouseEvent(win, local, global, Qt::NoButton, b, QEvent::MouseButtonRelease, Qt::NoModifier, ts);
-  QApplication::processEvents();
+  static testsupport::SystemMouse mouse;
+  mouse.Click(target, pos, b);
 }
 
 struct Spot {
