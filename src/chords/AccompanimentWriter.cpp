@@ -84,6 +84,10 @@ void MW_MW::InCord1(int32_t pattern) { WriteBar(*this, pattern); }
 
 namespace chords {
 
+bool SavedBeforeReplacing(MW_MW& w) {
+  return w.AskToSaveChanges(QStringLiteral("楽譜を置き換える前に、変更した楽譜を保存しますか？"));
+}
+
 ProgressionBars::ProgressionBars(MW_MW& w) : w_(w) {}
 
 void ProgressionBars::Write(int32_t pattern) {
