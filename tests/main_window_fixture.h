@@ -90,6 +90,16 @@ class MainWindowTest : public ::testing::Test {
     return n;
   }
 
+  // The notes that player p sent to the recording sink since it was last
+  // cleared, in order.
+  std::vector<fw::RecordingNoteSink::Entry> NotesOf(int p) {
+    const int ch = w->NP(p)->Channel();
+    std::vector<fw::RecordingNoteSink::Entry> out;
+    for (const auto& e : fw::DefaultRecordingSink().Notes())
+      if (e.channel == ch) out.push_back(e);
+    return out;
+  }
+
   bool manualClock = true;
   bool withApplication = false;
   bool showWindow = true;

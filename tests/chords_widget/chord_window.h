@@ -67,10 +67,8 @@ class ChordWindow : public testsupport::MainWindowTest {
 
   // What the score player heard since the last clear.
   HeardList Heard() {
-    const int ch = w->NP(1)->Channel();
     HeardList out;
-    for (const auto& e : fw::DefaultRecordingSink().Notes())
-      if (e.channel == ch) out.push_back({e.note, e.velocity});
+    for (const auto& e : NotesOf(1)) out.push_back({e.note, e.velocity});
     return out;
   }
 

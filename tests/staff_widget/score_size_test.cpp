@@ -79,10 +79,9 @@ TEST_F(ScoreSizeWindow, ClearingEndsTheSoundOfTheNoteUnderThePointer) {
   ASSERT_TRUE(hovered->HoverSounding());
   fw::DefaultRecordingSink().Clear();
   w->ClearNotes();
-  const int ch = w->NP(1)->Channel();
   int offs = 0;
-  for (const auto& e : fw::DefaultRecordingSink().Notes())
-    if (e.channel == ch && e.note == pitch && e.velocity == 0) ++offs;
+  for (const auto& e : NotesOf(1))
+    if (e.note == pitch && e.velocity == 0) ++offs;
   EXPECT_EQ(offs, 1);
   EXPECT_FALSE(w->ICV(1));
 }
