@@ -22,6 +22,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPoint>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -121,6 +123,32 @@ class BuiltWindowTest : public MainWindowTest {
     showWindow = false;
   }
 };
+
+// Opens a canvas's contextual menu at a point of it, as a contextual click
+// does, and chooses the last top-level entry with that text (with none the
+// menu is dismissed). Returns the menu as it was offered (nil when none
+// opened).
+inline fw::Shared<fw::MenuItem> ChooseFromContextualMenu(fw::Canvas& canvas, const QString& text, QPoint at) {
+  fw::Shared<fw::MenuItem> offered;
+  fw::SetPopupMenuResponder([&](const fw::Shared<fw::MenuItem>& base) {
+    offered = base;
+    fw::Shared<fw::MenuItem> pick;
+    for (int i = 0; i < base->Count(); ++i)
+      if (base->Item(i)->Text.get() == text) pick = base->Item(i);
+    return pick;
+  });
+  canvas.RunContextualMenu(at.x(), at.y());
+  fw::SetPopupMenuResponder(nullptr);
+  return offered;
+}
+
+// The texts of a menu's top-level entries, in order.
+inline QStringList EntryTexts(const fw::Shared<fw::MenuItem>& menu) {
+  QStringList out;
+  if (menu)
+    for (int i = 0; i < menu->Count(); ++i) out << menu->Item(i)->Text.get();
+  return out;
+}
 
 // The window as its creation steps leave it, before any open event.
 inline std::unique_ptr<MW_MW> CreatedMainWindow() {

@@ -89,17 +89,7 @@ class ChordWindow : public testsupport::MainWindowTest {
   // Chooses the entry of that text in a canvas's contextual menu, as a
   // contextual click does; returns the menu's entries.
   fw::Shared<fw::MenuItem> ChooseFromMenu(fw::Canvas& c, const QString& text) {
-    fw::Shared<fw::MenuItem> offered;
-    fw::SetPopupMenuResponder([&](const fw::Shared<fw::MenuItem>& base) {
-      offered = base;
-      fw::Shared<fw::MenuItem> pick;
-      for (int i = 0; i < base->Count(); ++i)
-        if (base->Item(i)->Text.get() == text) pick = base->Item(i);
-      return pick;
-    });
-    c.RunContextualMenu(10, 10);
-    fw::SetPopupMenuResponder(nullptr);
-    return offered;
+    return testsupport::ChooseFromContextualMenu(c, text, QPoint(10, 10));
   }
 
   // Types text into a field key by key, as the keyboard does.

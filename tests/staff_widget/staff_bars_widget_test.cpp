@@ -61,17 +61,9 @@ class StaffBarsWindow : public testsupport::MainWindowTest {
   // Runs the canvas's contextual menu as a contextual click does and picks
   // the entry of that text; returns the texts that the menu offered.
   std::vector<QString> ChooseFromBarMenu(const QString& text) {
-    std::vector<QString> offered;
-    fw::SetPopupMenuResponder([&](const fw::Shared<fw::MenuItem>& base) {
-      fw::Shared<fw::MenuItem> pick;
-      for (int i = 0; i < base->Count(); ++i) {
-        offered.push_back(base->Item(i)->Text);
-        if (base->Item(i)->Text.get() == text) pick = base->Item(i);
-      }
-      return pick;
-    });
-    w->MCV()->RunContextualMenu(100, 100);
-    return offered;
+    const QStringList offered =
+        testsupport::EntryTexts(testsupport::ChooseFromContextualMenu(*w->MCV(), text, QPoint(100, 100)));
+    return {offered.begin(), offered.end()};
   }
 
 };
