@@ -10,9 +10,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <cstdio>
 
 #include "framework/Files.h"
+#include "framework/Guard.h"
 
 namespace fw {
 
@@ -37,9 +37,8 @@ bool HeadlessPlatform() {
 }
 
 void ReportUnanswered(const char* what) {
-  std::fprintf(stderr, "chordwell: %s not shown on the %s platform (no responder set)\n", what,
-               QGuiApplication::platformName().toUtf8().constData());
-  std::fflush(stderr);
+  ReportProblem(QStringLiteral("%1 not shown on the %2 platform (no responder set)")
+                    .arg(QString::fromUtf8(what), QGuiApplication::platformName()));
 }
 
 QMessageBox::Icon QtIcon(int32_t icon) {

@@ -17,4 +17,9 @@ void ReportException(const QString& handler, const char* what) {
 
 int ReportedExceptionCount() { return g_reported; }
 
+void ReportProblem(const QString& text) {
+  std::fprintf(stderr, "chordwell: %s\n", text.toUtf8().constData());
+  std::fflush(stderr);
+}
+
 }  // namespace fw
