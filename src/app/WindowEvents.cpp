@@ -18,6 +18,11 @@ bool IsBodyDoubleClick(int32_t nowTicks, int32_t lastTicks) {
   return uint32_t(nowTicks) - uint32_t(lastTicks) < uint32_t(kBodyDoubleClickTicks);
 }
 
+void ReportToStderr(const QString& text) {
+  std::fprintf(stderr, "Chordwell: %s\n", text.toUtf8().constData());
+  std::fflush(stderr);
+}
+
 bool KeepOpenAfterClosePrompt(int button, bool stillUnsavedAfterSave) {
   switch (button) {
     case 0: return stillUnsavedAfterSave;  // "保存": close only when the score was saved
@@ -27,11 +32,6 @@ bool KeepOpenAfterClosePrompt(int button, bool stillUnsavedAfterSave) {
 }
 
 namespace {
-
-void ReportToStderr(const QString& text) {
-  std::fprintf(stderr, "Chordwell: %s\n", text.toUtf8().constData());
-  std::fflush(stderr);
-}
 
 QString WhatOf(std::exception_ptr e) {
   try {
