@@ -78,4 +78,8 @@ Application* CurrentApplication();
 // on the command line as an open-document event, and runs the event loop.
 int RunApplication(int argc, char** argv, const std::function<Application*()>& make);
 
+// Whether there is no window system to show a menu or a dialog on: no Qt
+// application, or Qt's offscreen or minimal platform.
+bool HeadlessPlatform();
+
 }  // namespace fw

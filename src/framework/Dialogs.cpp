@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "framework/Application.h"
 #include "framework/Files.h"
 #include "framework/Guard.h"
 
@@ -30,11 +31,9 @@ std::function<QString(const FileDialogRequest&)>& FileResponder() {
 
 bool g_showHeadless = false;
 
-bool HeadlessPlatform() {
-  if (g_showHeadless) return false;
-  const QString p = QGuiApplication::platformName();
-  return !qApp || p == QLatin1String("offscreen") || p == QLatin1String("minimal");
-}
+// Dialogs are answered without being shown where there is no window system
+// to show them on, unless a test asks for the real ones.
+bool AnsweredUnshown() { return !g_showHeadless && HeadlessPlatform(); }
 
 void ReportUnanswered(const char* what) {
   ReportProblem(QStringLiteral("%1 not shown on the %2 platform (no responder set)")
@@ -95,7 +94,7 @@ MessageDialogButton* MessageDialog::Show(QWidget* parent) {
     MessageDialogButton* b = Button(r(*this));
     return (b && b->Visible) ? b : nullptr;
   }
-  if (HeadlessPlatform()) {
+  if (AnsweredUnshown()) {
     ReportUnanswered("message dialog");
     return nullptr;
   }
@@ -175,7 +174,7 @@ QString RunFileDialog(const FileDialogRequest& req, QWidget* parent, const QStri
   QString path;
   if (auto& r = FileResponder()) {
     path = r(req);
-  } else if (HeadlessPlatform()) {
+  } else if (AnsweredUnshown()) {
     ReportUnanswered(req.kind == FileDialogRequest::Open   ? "open dialog"
                      : req.kind == FileDialogRequest::Save ? "save dialog"
                                                            : "folder dialog");

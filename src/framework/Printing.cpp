@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "framework/Application.h"
 #include "framework/Guard.h"
 
 namespace fw {
@@ -21,11 +22,6 @@ const QString kHeader = QStringLiteral("ChordwellPageSetup 1");
 std::function<bool(PrintRequest&)>& Responder() {
   static std::function<bool(PrintRequest&)> r;
   return r;
-}
-
-bool HeadlessPlatform() {
-  const QString p = QGuiApplication::platformName();
-  return !qApp || p == QLatin1String("offscreen") || p == QLatin1String("minimal");
 }
 
 // Reads "a,b,c,…" as numbers; false when a field is not a number or the
