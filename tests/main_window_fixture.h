@@ -40,6 +40,8 @@ class MainWindowTest : public ::testing::Test {
 
   void OpenWindow() {
     fw::Keyboard::ReleaseAll();
+    noteSink = MakeNoteSink();
+    if (noteSink) fw::SetNoteSink(noteSink.get());
     if (manualClock) {
       fw::SetClock(&clock);
       StartClock();
@@ -73,6 +75,8 @@ class MainWindowTest : public ::testing::Test {
     fw::SetMessageDialogResponder(nullptr);
     fw::SetFileDialogResponder(nullptr);
     fw::SetClock(nullptr);
+    if (noteSink) fw::SetNoteSink(nullptr);
+    noteSink.reset();
   }
 
   // Where the manual clock starts: 6000 ticks on.
@@ -81,6 +85,10 @@ class MainWindowTest : public ::testing::Test {
   virtual std::unique_ptr<fw::Application> MakeApplication() { return std::make_unique<fw::Application>(); }
   // Runs after the window exists, before it is built.
   virtual void BeforeBuild(MW_MW&) {}
+  // The note sink of the test in place of the recording one (the real
+  // synthesiser, for the tests that listen): in place before the window is
+  // made, taken away after it has gone. Nil keeps the recording sink.
+  virtual std::unique_ptr<fw::NoteSink> MakeNoteSink() { return nullptr; }
 
   // The clock at exactly the start of tick t.
   void SetTick(int64_t t) { clock.Set((t * 1000000 + 59) / 60); }
@@ -109,6 +117,7 @@ class MainWindowTest : public ::testing::Test {
 
   fw::ManualClock clock;
   std::unique_ptr<fw::Application> app;
+  std::unique_ptr<fw::NoteSink> noteSink;
   std::unique_ptr<MW_MW> w;
   int answer = 2;  // the button every message dialog is answered with: cancel
   std::vector<QString> asked;
