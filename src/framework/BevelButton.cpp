@@ -252,11 +252,6 @@ BevelButton::BevelButton() {
 
 BevelButton::~BevelButton() = default;
 
-void BevelButton::Changed() {
-  if (view_) view_->update();
-  RefreshAccessibleName();
-}
-
 QString BevelButton::ShownText() const { return Caption; }
 
 void BevelButton::ApplyFocusPolicy() {

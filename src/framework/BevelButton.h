@@ -90,7 +90,6 @@ class BevelButton : public TextStyledControl {
     QString text;
     bool separator;
   };
-  void Changed();
   void ApplyFocusPolicy();
   void Clicked();
   std::vector<Row> rows_;

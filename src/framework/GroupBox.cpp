@@ -50,9 +50,4 @@ GroupBox::GroupBox() {
 
 GroupBox::~GroupBox() = default;
 
-void GroupBox::Changed() {
-  if (view_) view_->update();
-  RefreshAccessibleName();
-}
-
 }  // namespace fw

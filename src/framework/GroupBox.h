@@ -18,7 +18,6 @@ class GroupBox : public TextStyledControl {
  private:
   void TextStyleChanged() override { Changed(); }
   class View;
-  void Changed();
   View* view_ = nullptr;
 };
 

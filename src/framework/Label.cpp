@@ -91,11 +91,6 @@ Label::Label() {
 
 Label::~Label() = default;
 
-void Label::Changed() {
-  if (view_) view_->update();
-  RefreshAccessibleName();
-}
-
 QString Label::ShownText() const { return WithLineFeeds(Text); }
 
 QFont Label::ShownFont() const { return view_ ? view_->Font() : QFont(); }

@@ -42,7 +42,6 @@ class Label : public TextStyledControl {
   void TextStyleChanged() override { Changed(); }
   class View;
   friend class View;
-  void Changed();
   View* view_ = nullptr;
 };
 

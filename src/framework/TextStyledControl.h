@@ -23,6 +23,9 @@ class TextStyledControl : public RectControl {
 
  protected:
   virtual void TextStyleChanged() = 0;
+  // A change of what the control shows: it is redrawn and its accessible
+  // name renewed.
+  void Changed();
 };
 
 }  // namespace fw
