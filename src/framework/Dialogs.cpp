@@ -6,15 +6,31 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <cstdio>
 
 #include "framework/Files.h"
 
 namespace fw {
+
+bool InstallDialogTranslations() {
+  // One translator for the whole run, owned by the application object.
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
+    delete translator;
+    std::fprintf(stderr, "chordwell: Qt's Japanese translation is not in %s; its dialogs speak English\n",
+                 qPrintable(folder));
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
+}
 
 namespace {
 
