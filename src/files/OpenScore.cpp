@@ -28,12 +28,6 @@ void ReportToStderr(const QString& text) {
   std::fflush(stderr);
 }
 
-fw::PictureRef PictureNamed(const QString& file) {
-  for (const PictureEntry& e : PictureCatalogue())
-    if (file == QLatin1String(e.file)) return e.getter();
-  return fw::PictureRef();
-}
-
 // A family row that names a family of the score picker, else the first.
 int32_t FamilyRow(MW_MW& w, int32_t row) {
   const auto b = w.BBI0();
@@ -102,9 +96,9 @@ void ApplyScore(MW_MW& w, const Score& score, bool listPlay) {
   w.tuningflag = h.temperament;
   w.PMS()->ListIndex = w.tuningflag;
 
-  w.KCV()->Backdrop = PictureNamed(staff::KeyPictureName(w.keyN));
+  w.KCV()->Backdrop = PictureByFile(staff::KeyPictureName(w.keyN));
   w.ST(34)->Text = staff::KeyName(w.keyN);
-  w.TCV()->Backdrop = PictureNamed(staff::TimePictureName(w.timeN));
+  w.TCV()->Backdrop = PictureByFile(staff::TimePictureName(w.timeN));
   w.MCV()->Backdrop = staff::UsesSecondSheet(w.timeN) ? PictureSheet2() : PictureSheet1();
 
   for (const Note& n : score.notes)
