@@ -9,8 +9,6 @@
 // temperament. What the file does not hold (the performance instrument, the
 // volume, the chord panel, the palette, the mode) stays. A score just
 // opened counts as changed.
-#include <cstdio>
-
 #include "app/MW.h"
 #include "app/Pictures.h"
 #include "files/ScoreFileIO.h"
@@ -22,11 +20,6 @@
 namespace scorefile {
 
 namespace {
-
-void ReportToStderr(const QString& text) {
-  std::fprintf(stderr, "Chordwell: %s\n", text.toUtf8().constData());
-  std::fflush(stderr);
-}
 
 // A family row that names a family of the score picker, else the first.
 int32_t FamilyRow(MW_MW& w, int32_t row) {
@@ -44,7 +37,7 @@ int32_t InstrumentRow(MW_MW& w, int32_t row) {
 void ReportUnopenable(MW_MW& w, const QString& name, const QString& reason) {
   const QString what = name.isEmpty() ? reason : QStringLiteral("「%1」：%2").arg(name, reason);
   if (w.repeatflag) {
-    ReportToStderr(QStringLiteral("the score %1 is not opened: %2").arg(name, reason));
+    fw::ReportProblem(QStringLiteral("the score %1 is not opened: %2").arg(name, reason));
     return;
   }
   fw::MessageDialog d;
@@ -59,7 +52,7 @@ std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {
   const FileText read = ReadScoreFile(file);
   switch (read.status) {
     case FileText::Unreadable:
-      ReportToStderr(QStringLiteral("the score file %1 cannot be read; it is ignored").arg(file->NativePath()));
+      fw::ReportProblem(QStringLiteral("the score file %1 cannot be read; it is ignored").arg(file->NativePath()));
       return std::nullopt;
     case FileText::TooLarge:
       ReportUnopenable(w, file->Name(), RefusalText(Refusal::TooLarge));

@@ -6,23 +6,12 @@
 // cleanly instead of leaving the window busy. The start tells the user in
 // a message (Transport.cpp); an entry reached while the list plays on
 // unattended is told in one line on stderr.
-#include <cstdio>
-
 #include "app/MW.h"
 #include "app/Pictures.h"
 #include "files/ScoreOpening.h"
 #include "playback/PlaybackSession.h"
 
 namespace playback {
-
-namespace {
-
-void Report(const QString& text) {
-  std::fprintf(stderr, "chordwell: %s\n", text.toUtf8().constData());
-  std::fflush(stderr);
-}
-
-}  // namespace
 
 bool LoadSelectedEntry(MW_MW& w, QString* title, QString* reason) {
   try {
@@ -39,7 +28,7 @@ bool LoadSelectedEntry(MW_MW& w, QString* title, QString* reason) {
 bool LoadNextEntry(MW_MW& w, bool showLoading) {
   fw::Ref<fw::ListBox> list = w.LB0();
   if (list->ListCount() == 0) {
-    Report(QStringLiteral("the score list is empty; the list play ends"));
+    fw::ReportProblem(QStringLiteral("the score list is empty; the list play ends"));
     EndListPlay(w);
     return false;
   }
@@ -64,7 +53,8 @@ bool LoadNextEntry(MW_MW& w, bool showLoading) {
     throw;
   }
   if (!loaded) {
-    Report(QStringLiteral("the score list entry \"%1\" cannot be loaded (%2); the list play ends").arg(title, reason));
+    fw::ReportProblem(
+        QStringLiteral("the score list entry \"%1\" cannot be loaded (%2); the list play ends").arg(title, reason));
     EndListPlay(w);
   }
   return loaded;
