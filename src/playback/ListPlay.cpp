@@ -7,7 +7,6 @@
 // a message (Transport.cpp); an entry reached while the list plays on
 // unattended is told in one line on stderr.
 #include "app/MW.h"
-#include "app/Pictures.h"
 #include "files/ScoreOpening.h"
 #include "playback/PlaybackSession.h"
 
@@ -58,26 +57,6 @@ bool LoadNextEntry(MW_MW& w, bool showLoading) {
     EndListPlay(w);
   }
   return loaded;
-}
-
-void EndListPlay(MW_MW& w) {
-  Session& s = Session::Of(w);
-  w.repeatflag = false;
-  ++s.listPlay;
-  s.CancelPause(true);
-  w.Ti4()->Mode = 0;
-  w.Ti41()->Mode = 0;
-  w.PlayCV(2)->Backdrop = PictureRepeatButton();
-  if (w.noteReading) w.ReadNote(0);
-  if (w.playflag) return;
-  w.ST(13)->Visible = false;
-  w.LB0()->Enabled = true;
-  w.PMS()->Enabled = true;
-  for (int32_t n = 21; n <= 108; ++n) w.KeyPush(n, 0);
-  if (NoteCV* c = s.ControlOf(w.noteNo - 1)) {
-    c->Refresh(true);
-    w.MSB()->Value = 0;
-  }
 }
 
 }  // namespace playback
