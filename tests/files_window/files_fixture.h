@@ -21,48 +21,35 @@
 #include "staff/Bars.h"
 #include "staff/ScoreRecords.h"
 #include "score_record_print.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
-class FilesWindow : public ::testing::Test {
+class FilesWindow : public testsupport::MainWindowTest {
  protected:
+  FilesWindow() { withApplication = true; }
   void SetUp() override {
-    fw::SetClock(&clock);
-    clock.AdvanceTicks(6000);
-    BuildFileTypeSet();
-    fw::SetApplicationFolder(program.path());
-    for (int i = 0; i < 7; ++i) QDir().mkpath(Category(i));
-    QDir().mkpath(DesktopPath());
-    QDir(TrashPath()).removeRecursively();
-    fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
-      asked.push_back(d.Message);
-      explained.push_back(d.Explanation);
-      return answer;
-    });
-    fw::SetFileDialogResponder([this](const fw::FileDialogRequest& r) {
-      requests.push_back(r);
-      return r.kind == fw::FileDialogRequest::Open ? openPath : savePath;
-    });
-    app = std::make_unique<App>();
-    w = std::make_unique<MW_MW>();
-    app->SetMainWindow(w.get());
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
+    OpenWindow();
     w->DelayTimer()->Fire();
     w->NoteChanged = false;
     asked.clear();
     explained.clear();
   }
   void TearDown() override {
-    w.reset();
-    app.reset();
-    for (int code : {51, 69, 78}) fw::Keyboard::SetKeyDown(code, false);
-    fw::SetPopupMenuResponder(nullptr);
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
+    CloseWindow();
     fw::SetApplicationFolder(QString());
     ReleaseFileTypeSet();
-    fw::SetClock(nullptr);
+  }
+  std::unique_ptr<fw::Application> MakeApplication() override { return std::make_unique<App>(); }
+  void BeforeBuild(MW_MW&) override {
+    BuildFileTypeSet();
+    fw::SetApplicationFolder(program.path());
+    for (int i = 0; i < 7; ++i) QDir().mkpath(Category(i));
+    QDir().mkpath(DesktopPath());
+    QDir(TrashPath()).removeRecursively();
+    fw::SetFileDialogResponder([this](const fw::FileDialogRequest& r) {
+      requests.push_back(r);
+      return r.kind == fw::FileDialogRequest::Open ? openPath : savePath;
+    });
   }
 
   QString Category(int i) const { return program.filePath(QStringLiteral("ScoreBox/Score0%1").arg(i)); }
@@ -103,14 +90,9 @@ class FilesWindow : public ::testing::Test {
     fw::SetPopupMenuResponder(nullptr);
   }
 
-  fw::ManualClock clock;
   QTemporaryDir program;
   QTemporaryDir files;
-  std::unique_ptr<App> app;
-  std::unique_ptr<MW_MW> w;
-  std::vector<QString> asked, explained;
   std::vector<fw::FileDialogRequest> requests;
-  int answer = 2;  // cancel
   QString openPath, savePath;
 };
 
