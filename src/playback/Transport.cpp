@@ -68,26 +68,15 @@ void StartPassTimer(MW_MW& w, bool list) {
   WakeForNextEvent(w, *t);
 }
 
-// The score play ends: its flag, its count, its pause, its two timers and
-// the play button's picture.
-void EndScorePlay(MW_MW& w, Session& s) {
-  w.playflag = false;
-  ++s.scorePlay;
-  s.CancelPause(false);
-  w.Ti2()->Mode = 0;
-  w.Ti21()->Mode = 0;
-  w.PlayCV(0)->Backdrop = PicturePlayButton();
-}
-
-// The list play ends: its flag, its count, its pause, its two timers and
-// the list button's picture.
-void EndListPlayFlags(MW_MW& w, Session& s) {
-  w.repeatflag = false;
-  ++s.listPlay;
-  s.CancelPause(true);
-  w.Ti4()->Mode = 0;
-  w.Ti41()->Mode = 0;
-  w.PlayCV(2)->Backdrop = PictureRepeatButton();
+// A score play (list false) or a list play ends: its flag, its count, its
+// pause, its two timers and its button's picture.
+void EndPlay(MW_MW& w, Session& s, bool list) {
+  (list ? w.repeatflag : w.playflag) = false;
+  ++(list ? s.listPlay : s.scorePlay);
+  s.CancelPause(list);
+  for (PassTimer t : kPassTimers)
+    if (IsListTimer(t) == list) TimerOf(w, t)->Mode = 0;
+  w.PlayCV(list ? 2 : 0)->Backdrop = list ? PictureRepeatButton() : PicturePlayButton();
 }
 
 // The stop button shows itself pressed.
@@ -121,13 +110,13 @@ bool Stop(MW_MW& w) {
   Session& s = Session::Of(w);
   ReleaseControls(w);
   if (w.playflag) {
-    EndScorePlay(w, s);
+    EndPlay(w, s, false);
     w.PlayCV(2)->Backdrop = PictureRepeatButton();
     ShowStopPressed(w);
     w.PlayCV(1)->Refresh(true);
     w.ST(13)->Visible = false;
   } else if (w.repeatflag) {
-    EndListPlayFlags(w, s);
+    EndPlay(w, s, true);
     ShowStopPressed(w);
     w.ST(13)->Visible = false;
   }
@@ -173,7 +162,7 @@ void EndScorePlayerNotes(MW_MW& w) {
 
 void EndListPlay(MW_MW& w) {
   Session& s = Session::Of(w);
-  EndListPlayFlags(w, s);
+  EndPlay(w, s, true);
   if (w.noteReading) w.ReadNote(0);
   if (w.playflag) return;
   ShowAtRest(w);
@@ -185,7 +174,7 @@ void StopBeforeScoreIsReplaced(MW_MW& w, bool listPlayLoads) {
   const bool endList = w.repeatflag && !listPlayLoads;
   if (!w.playflag && !endList) return;
   Session& s = Session::Of(w);
-  if (w.playflag) EndScorePlay(w, s);
+  if (w.playflag) EndPlay(w, s, false);
   if (endList) {
     EndListPlay(w);  // ends the notes too
     return;
