@@ -48,13 +48,9 @@ inline QByteArray ReadPrefs() {
 
 // The window is built by the test, with Open, as often as it needs: each
 // Open is a start of the program.
-class PrefsWindow : public testsupport::MainWindowTest {
+class PrefsWindow : public testsupport::BuiltWindowTest {
  protected:
-  PrefsWindow() {
-    manualClock = false;
-    withApplication = true;
-    showWindow = false;
-  }
+  PrefsWindow() { withApplication = true; }
   void SetUp() override {
     RemovePrefs();
     PageSetupString().clear();
