@@ -6,6 +6,7 @@
 #include "framework/FluidSynthSink.h"
 #include "playback/TempoVolume.h"
 #include "playback_fixture.h"
+#include "tempo_table.h"
 
 namespace {
 
@@ -55,27 +56,15 @@ TEST_F(Sliders, VolumeStepsSetTheGainAndTheSpeaker) {
 }
 
 TEST_F(Sliders, TempoStepsSetTheFactorTheLabelsAndTheTempoEvent) {
-  struct Row {
-    int step;
-    float d;
-    const char* number;
-    const char* name;
-    const char* tempo;
-  };
-  const Row rows[] = {
-      {0, 1.5f, "40", "Largo", "00FF5103124F80"},         {7, 1.0f, "110", "Moderato", "00FF510307A120"},
-      {8, 0.95f, "120", "Moderato", "00FF5103070AE2"},    {12, 0.75f, "160", "Presto", "00FF51030493E0"},
-      {14, 0.65f, "190", "Presto", "00FF510303450D"},     {15, 0.6f, "210", "Prestissimo", "00FF5103045C12"},
-  };
   fw::DefaultRecordingSink().Clear();
-  for (const Row& r : rows) {
+  for (const testsupport::TempoRow& r : testsupport::kTempoRows) {
     w->SL(1)->Value = r.step == 7 ? 8 : 7;
     w->SL(1)->Value = r.step;
-    EXPECT_EQ(w->d, r.d) << r.step;
+    EXPECT_EQ(w->d, r.factor) << r.step;
     EXPECT_EQ(w->ST(5)->Text.get(), QString::fromLatin1(r.number)) << r.step;
     EXPECT_EQ(w->ST(25)->Text.get(), QString::fromLatin1(r.number)) << r.step;
     EXPECT_EQ(w->ST(11)->Text.get(), QString::fromLatin1(r.name)) << r.step;
-    EXPECT_EQ(w->tempo, QString::fromLatin1(r.tempo)) << r.step;
+    EXPECT_EQ(w->tempo, QStringLiteral("00FF5103") + QString::fromLatin1(r.field)) << r.step;
   }
   // The tempo never touches the volume.
   EXPECT_FALSE(Gain());
