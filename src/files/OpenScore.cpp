@@ -49,17 +49,16 @@ void ReportUnopenable(MW_MW& w, const QString& name, const QString& reason) {
 
 std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {
   if (!file) return std::nullopt;
-  const FileText read = ReadScoreFile(file);
-  switch (read.status) {
-    case FileText::Unreadable:
-      fw::ReportProblem(QStringLiteral("the score file %1 cannot be read; it is ignored").arg(file->NativePath()));
-      return std::nullopt;
-    case FileText::TooLarge:
-      ReportUnopenable(w, file->Name(), RefusalText(Refusal::TooLarge));
-      return std::nullopt;
-    case FileText::Read: break;
+  FileScore read = ReadAndCheckScoreFile(file);
+  if (!read.readable) {
+    fw::ReportProblem(QStringLiteral("the score file %1 cannot be read; it is ignored").arg(file->NativePath()));
+    return std::nullopt;
   }
-  return CheckScoreText(w, read.text, file->Name());
+  if (!read.result.ok()) {
+    ReportUnopenable(w, file->Name(), RefusalText(read.result.refusal));
+    return std::nullopt;
+  }
+  return std::move(read.result.score);
 }
 
 std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString& name) {
