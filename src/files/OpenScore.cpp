@@ -14,6 +14,7 @@
 #include "files/ScoreFileIO.h"
 #include "files/ScoreOpening.h"
 #include "framework/Framework.h"
+#include "instruments/Catalogue.h"
 #include "playback/PlaybackSession.h"
 #include "staff/Signatures.h"
 
@@ -22,10 +23,7 @@ namespace scorefile {
 namespace {
 
 // A family row that names a family of the score picker, else the first.
-int32_t FamilyRow(MW_MW& w, int32_t row) {
-  const auto b = w.BBI0();
-  return row >= 0 && row < b->ListCount() && !b->RowIsSeparator(row) ? row : 0;
-}
+int32_t FamilyRow(int32_t row) { return instruments::IsFamily(row) ? row : 0; }
 
 // An instrument row of the family just restored, else its first.
 int32_t InstrumentRow(MW_MW& w, int32_t row) {
@@ -78,7 +76,7 @@ void ApplyScore(MW_MW& w, const Score& score, bool listPlay) {
   const Header& h = score.header;
   w.EF(0)->Text = h.title;
   w.EF(1)->Text = h.comment;
-  w.BBI0Action(FamilyRow(w, h.family));
+  w.BBI0Action(FamilyRow(h.family));
   w.BBI1Action(InstrumentRow(w, h.instrument));
   w.SL(1)->Value = h.tempo;
   w.keyN = h.key;

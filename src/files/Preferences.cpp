@@ -22,6 +22,7 @@
 #include "app/NativeWindow.h"
 #include "files/BodyStyles.h"
 #include "files/PreferencesFile.h"
+#include "instruments/Catalogue.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ void MW_MW::PrefFile(const QString& mode) {
     // The performance instrument: the family row, then at once the
     // instrument row within that family; a row the family lacks (or none)
     // gives its first instrument, so that the picker and its player agree.
-    if (stored.familyRow && *stored.familyRow >= 0 && *stored.familyRow < BBI2()->ListCount() &&
-        !BBI2()->RowIsSeparator(*stored.familyRow)) {
+    if (stored.familyRow && instruments::IsFamily(*stored.familyRow)) {
       BBI2Action(*stored.familyRow);
       const bool rowOfFamily =
           stored.instrumentRow && *stored.instrumentRow >= 0 && *stored.instrumentRow < BBI3()->ListCount();
