@@ -38,11 +38,7 @@ void ReportUnopenable(MW_MW& w, const QString& name, const QString& reason) {
     fw::ReportProblem(QStringLiteral("the score %1 is not opened: %2").arg(name, reason));
     return;
   }
-  fw::MessageDialog d;
-  d.Icon = fw::MessageDialog::kIconCaution;
-  d.Message = QStringLiteral("楽譜を開けません。");
-  d.Explanation = what;
-  d.ShowModalWithin(&w);
+  fw::ShowMessage(&w, fw::MessageDialog::kIconCaution, QStringLiteral("楽譜を開けません。"), what);
 }
 
 std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {

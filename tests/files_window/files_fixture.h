@@ -33,6 +33,7 @@ class FilesWindow : public testsupport::MainWindowTest {
     w->NoteChanged = false;
     asked.clear();
     explained.clear();
+    looks.clear();
   }
   void TearDown() override {
     CloseWindow();
@@ -46,6 +47,12 @@ class FilesWindow : public testsupport::MainWindowTest {
     for (int i = 0; i < 7; ++i) QDir().mkpath(Category(i));
     QDir().mkpath(DesktopPath());
     QDir(TrashPath()).removeRecursively();
+    fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
+      asked.push_back(d.Message);
+      explained.push_back(d.Explanation);
+      looks.push_back({d.Icon, d.ActionButton.Caption, d.ButtonNumber(d.DefaultButton())});
+      return answer;
+    });
     fw::SetFileDialogResponder([this](const fw::FileDialogRequest& r) {
       requests.push_back(r);
       return r.kind == fw::FileDialogRequest::Open ? openPath : savePath;
@@ -90,6 +97,14 @@ class FilesWindow : public testsupport::MainWindowTest {
     fw::SetPopupMenuResponder(nullptr);
   }
 
+  // How each message asked looked: its icon, its action button's caption
+  // and the number of its default button.
+  struct Look {
+    int icon;
+    QString action;
+    int defaultButton;
+  };
+  std::vector<Look> looks;
   QTemporaryDir program;
   QTemporaryDir files;
   std::vector<fw::FileDialogRequest> requests;
