@@ -22,6 +22,7 @@
 #include "staff/ScoreRecords.h"
 #include "score_record_print.h"
 #include "main_window_fixture.h"
+#include "score_library_folder.h"
 #include "test_support.h"
 
 class FilesWindow : public testsupport::MainWindowTest {
@@ -37,14 +38,13 @@ class FilesWindow : public testsupport::MainWindowTest {
   }
   void TearDown() override {
     CloseWindow();
-    fw::SetApplicationFolder(QString());
+    testsupport::ScoreLibraryFolder::Uninstall();
     ReleaseFileTypeSet();
   }
   std::unique_ptr<fw::Application> MakeApplication() override { return std::make_unique<App>(); }
   void BeforeBuild(MW_MW&) override {
     BuildFileTypeSet();
-    fw::SetApplicationFolder(program.path());
-    for (int i = 0; i < 7; ++i) QDir().mkpath(Category(i));
+    scoreLibrary.Install();
     QDir().mkpath(DesktopPath());
     QDir(TrashPath()).removeRecursively();
     fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
@@ -59,7 +59,7 @@ class FilesWindow : public testsupport::MainWindowTest {
     });
   }
 
-  QString Category(int i) const { return program.filePath(QStringLiteral("ScoreBox/Score0%1").arg(i)); }
+  QString Category(int i) const { return scoreLibrary.Category(i); }
   static QString DesktopPath() { return QDir::homePath() + QStringLiteral("/Desktop"); }
   static QString TrashPath() { return QDir::homePath() + QStringLiteral("/.local/share/Trash"); }
 
@@ -105,7 +105,7 @@ class FilesWindow : public testsupport::MainWindowTest {
     int defaultButton;
   };
   std::vector<Look> looks;
-  QTemporaryDir program;
+  testsupport::ScoreLibraryFolder scoreLibrary;
   QTemporaryDir files;
   std::vector<fw::FileDialogRequest> requests;
   QString openPath, savePath;

@@ -23,6 +23,7 @@
 #include "notes/NoteCV.h"
 #include "playback/PlaybackSession.h"
 #include "main_window_fixture.h"
+#include "score_library_folder.h"
 #include "test_support.h"
 
 namespace pbtest {
@@ -135,15 +136,14 @@ class LibraryWindow : public PlaybackWindow {
  public:
   void BeforeBuild(MW_MW& window) override {
     PlaybackWindow::BeforeBuild(window);
-    fw::SetApplicationFolder(program_.path());
-    for (int i = 0; i < 7; ++i) QDir().mkpath(Category(i));
+    library_.Install();
   }
   void TearDown() override {
     PlaybackWindow::TearDown();
-    fw::SetApplicationFolder(QString());
+    testsupport::ScoreLibraryFolder::Uninstall();
   }
 
-  QString Category(int i) const { return program_.filePath(QStringLiteral("ScoreBox/Score0%1").arg(i)); }
+  QString Category(int i) const { return library_.Category(i); }
   QString EntryPath(const QString& title, int category = 0) const {
     return Category(category) + u'/' + title + QStringLiteral(".note");
   }
@@ -178,7 +178,7 @@ class LibraryWindow : public PlaybackWindow {
     return notes;
   }
 
-  QTemporaryDir program_;
+  testsupport::ScoreLibraryFolder library_;
 };
 
 }  // namespace pbtest
