@@ -18,7 +18,6 @@
 #include "notes/NoteCV.h"
 #include "main_window_fixture.h"
 #include "test_support.h"
-#include "window/ControlSets.h"
 
 namespace prefstest {
 
@@ -81,8 +80,7 @@ class PrefsWindow : public testsupport::BuiltWindowTest {
 
   // A new note on the staff.
   NoteCV* AddNote(int32_t left, int32_t top, fw::PictureRef glyph, int32_t sib = 0) {
-    auto* n = w->New<MW_ICV>();
-    n->Constructor();
+    NoteCV* n = NewNote(*w);
     n->Left = left;
     n->Top = top;
     n->Backdrop = glyph;
