@@ -21,6 +21,7 @@
 #include "app/Pictures.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
+#include "notes/StaffCoords.h"
 #include "playback/PlaybackSession.h"
 #include "main_window_fixture.h"
 #include "score_library_folder.h"
@@ -148,14 +149,13 @@ class LibraryWindow : public PlaybackWindow {
     return Category(category) + u'/' + title + QStringLiteral(".note");
   }
   // A score file of quarter notes 32 px apart from x 136, each on its
-  // staff line (C4 at y 144, 3 px a diatonic step), at a tempo step, its
-  // title in the header.
+  // staff line (notes::NoteLine: C4 at y 144, 3 px a diatonic step), at a
+  // tempo step, its title in the header.
   static QByteArray ScoreText(const QString& title, std::vector<int> notes, int tempo = 7) {
-    static const int step[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
     QString records;
     int left = 136;
     for (int n : notes) {
-      const int top = 144 - 3 * (step[n % 12] + 7 * (n / 12 - 5));
+      const int top = notes::NoteLine(n);
       records += QStringLiteral("%1,%2,0,%3,%3,0,0,0,9,4,C494 ").arg(left).arg(top).arg(n);
       left += 32;
     }
