@@ -107,6 +107,27 @@ MessageDialogButton* MessageDialog::ShowModal() { return Show(nullptr); }
 
 MessageDialogButton* MessageDialog::ShowModalWithin(QWidget* window) { return Show(window); }
 
+void ShowMessage(QWidget* within, MessageDialog::IconKind icon, const QString& message, const QString& explanation) {
+  MessageDialog d;
+  d.Icon = icon;
+  d.Message = message;
+  d.Explanation = explanation;
+  d.ShowModalWithin(within);
+}
+
+bool AskToConfirm(QWidget* within, const QString& message, const QString& explanation, const QString& action,
+                  bool cancelIsDefault) {
+  MessageDialog d;
+  d.Icon = MessageDialog::kIconCaution;
+  d.Message = message;
+  d.Explanation = explanation;
+  d.ActionButton.Caption = action;
+  d.CancelButton.Visible = true;
+  d.CancelButton.Default = cancelIsDefault;
+  const MessageDialogButton* b = d.ShowModalWithin(within);
+  return d.ButtonNumber(b) == 0;
+}
+
 MessageDialogButton* MessageDialog::Show(QWidget* parent) {
   if (auto& r = MessageResponder()) {
     MessageDialogButton* b = Button(r(*this));

@@ -86,6 +86,15 @@ class MessageDialog {
   MessageDialogButton* Show(QWidget* parent);
 };
 
+// A message and its explanation with the one button "OK", modal within a
+// window; it returns once the message is answered.
+void ShowMessage(QWidget* within, MessageDialog::IconKind icon, const QString& message, const QString& explanation);
+// A question with a caution icon, an action button of that caption and the
+// cancel button, modal within a window; true only for the action button.
+// The cancel button is the default one where cancelIsDefault.
+bool AskToConfirm(QWidget* within, const QString& message, const QString& explanation, const QString& action,
+                  bool cancelIsDefault);
+
 // Answers message dialogs in place of the user: the number of the pressed
 // button (0 action, 1 alternate, 2 cancel; anything else, or a hidden
 // button, is no answer). nullptr restores the real dialog.
