@@ -15,6 +15,8 @@ PACKAGES=(
   # fonts (Japanese text; musical symbols for the pictures)
   fluid-soundfont-gm fluid-soundfont-gs
   fonts-ipafont-gothic fonts-symbola fontconfig
+  # Qt's own dialogs (files, page setup, printing) in Japanese
+  qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end sound benchmarks: input through X's test extension

@@ -3,16 +3,17 @@
 //
 // OpenWindow (SetUp): the key state released; the manual clock in place
 // and started (StartClock) unless manualClock is false; message dialogs
-// answered with `answer`, their messages kept in `asked`; file dialogs
-// cancelled; an application object whose main window the window is, where
-// withApplication asks for one; BeforeBuild; the window built as the
+// answered with `answer`, their messages kept in `asked` and their
+// explanations in `explained`; file dialogs cancelled; an application
+// object whose main window the window is, where withApplication asks for
+// one; BeforeBuild; the window built as the
 // program builds it and, where showWindow, shown with its first events
 // processed. Then nothing is heard or asked yet, and the count of handler
 // exceptions is taken.
 //
 // CloseWindow (TearDown): where checkHandlers, no handler threw since the
-// build; the window and the application go, with their deferred
-// deletions; every responder, the clock and the key state are reset.
+// build; the controls that closed go, then the window and the application
+// with their deferred deletions; every responder, the clock and the key state are reset.
 //
 // A fixture sets the switches in its constructor and puts its own
 // responders in place in BeforeBuild.
@@ -48,6 +49,7 @@ class MainWindowTest : public ::testing::Test {
     }
     fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
       asked.push_back(d.Message);
+      explained.push_back(d.Explanation);
       return answer;
     });
     fw::SetFileDialogResponder([](const fw::FileDialogRequest&) { return QString(); });
@@ -61,12 +63,16 @@ class MainWindowTest : public ::testing::Test {
       QApplication::processEvents();
     }
     asked.clear();
+    explained.clear();
     fw::DefaultRecordingSink().Clear();
     handlerExceptions = fw::ReportedExceptionCount();
   }
 
   void CloseWindow() {
     if (checkHandlers) EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions) << "a handler threw";
+    // Controls that closed go while their window is there, as the event
+    // loop would have let them go.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w.reset();
     app.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -121,6 +127,7 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<MW_MW> w;
   int answer = 2;  // the button every message dialog is answered with: cancel
   std::vector<QString> asked;
+  std::vector<QString> explained;  // the explanation of each message asked
   int handlerExceptions = 0;
 };
 

@@ -27,18 +27,32 @@ constexpr int kDeleteKey = 51;
 constexpr int kKeypadMinus = 78;
 constexpr int kKeypadPlus = 69;
 
-// The score file of the selected row; nil when no row is selected or the
-// category folder is missing.
-fw::FolderItemRef SelectedScoreFile(MW_MW& w) {
+// The selected row of the score list: its title and its score file, or,
+// when no row is selected or the category folder is missing, no file and
+// why (with no title for no row).
+struct SelectedRow {
+  QString title;
+  fw::FolderItemRef file;
+  QString problem;
+};
+
+SelectedRow SelectedEntry(MW_MW& w) {
   const fw::Ref<fw::ListBox> list = w.LB0();
   const int row = list->ListIndex.get();
-  if (row < 0 || row >= list->ListCount()) return fw::FolderItemRef();
-  QString name = list->RowTag(row).toString();
-  if (name.isEmpty()) name = list->Cell(row, 1) + QStringLiteral(".note");
+  if (row < 0 || row >= list->ListCount())
+    return {QString(), {}, QStringLiteral("音楽リストの曲が選ばれていません。")};
+  const QString title = list->Cell(row, 1);
   const fw::FolderItemRef folder = library::Category(w.selectDB);
-  if (!folder || !folder->Directory()) return fw::FolderItemRef();
-  return folder->Child(name);
+  if (!folder || !folder->Directory())
+    return {title, {}, QStringLiteral("ScoreBox のフォルダ「%1」がありません。").arg(w.selectDB)};
+  QString name = list->RowTag(row).toString();
+  if (name.isEmpty()) name = title + QStringLiteral(".note");
+  return {title, folder->Child(name), QString()};
 }
+
+// The score file of the selected row; nil when no row is selected or the
+// category folder is missing.
+fw::FolderItemRef SelectedScoreFile(MW_MW& w) { return SelectedEntry(w).file; }
 
 }  // namespace
 
@@ -58,25 +72,14 @@ EntryNotLoaded::EntryNotLoaded(const QString& title, const QString& reason)
     : std::runtime_error(reason.toStdString()), title_(title), reason_(reason) {}
 
 Score ReadSelectedEntry(MW_MW& w) {
-  const fw::Ref<fw::ListBox> list = w.LB0();
-  const int row = list->ListIndex.get();
-  if (row < 0 || row >= list->ListCount())
-    throw EntryNotLoaded(QString(), QStringLiteral("音楽リストの曲が選ばれていません。"));
-  const QString title = list->Cell(row, 1);
-  const fw::FolderItemRef folder = library::Category(w.selectDB);
-  if (!folder || !folder->Directory())
-    throw EntryNotLoaded(title, QStringLiteral("ScoreBox のフォルダ「%1」がありません。").arg(w.selectDB));
-  const fw::FolderItemRef file = SelectedScoreFile(w);
-  if (!file || !file->Exists()) throw EntryNotLoaded(title, QStringLiteral("楽譜ファイルが見つかりません。"));
-  const FileText read = ReadScoreFile(file);
-  switch (read.status) {
-    case FileText::Unreadable: throw EntryNotLoaded(title, QStringLiteral("楽譜ファイルを読めません。"));
-    case FileText::TooLarge: throw EntryNotLoaded(title, RefusalText(Refusal::TooLarge));
-    case FileText::Read: break;
-  }
-  ReadResult r = ReadScore(read.text);
-  if (!r.ok()) throw EntryNotLoaded(title, RefusalText(r.refusal));
-  return std::move(r.score);
+  const SelectedRow entry = SelectedEntry(w);
+  if (!entry.file && !entry.problem.isEmpty()) throw EntryNotLoaded(entry.title, entry.problem);
+  if (!entry.file || !entry.file->Exists())
+    throw EntryNotLoaded(entry.title, QStringLiteral("楽譜ファイルが見つかりません。"));
+  FileScore read = ReadAndCheckScoreFile(entry.file);
+  if (!read.readable) throw EntryNotLoaded(entry.title, QStringLiteral("楽譜ファイルを読めません。"));
+  if (!read.result.ok()) throw EntryNotLoaded(entry.title, RefusalText(read.result.refusal));
+  return std::move(read.result.score);
 }
 
 }  // namespace scorefile

@@ -9,13 +9,12 @@
 // temperament. What the file does not hold (the performance instrument, the
 // volume, the chord panel, the palette, the mode) stays. A score just
 // opened counts as changed.
-#include <cstdio>
-
 #include "app/MW.h"
 #include "app/Pictures.h"
 #include "files/ScoreFileIO.h"
 #include "files/ScoreOpening.h"
 #include "framework/Framework.h"
+#include "instruments/Catalogue.h"
 #include "playback/PlaybackSession.h"
 #include "staff/Signatures.h"
 
@@ -23,22 +22,8 @@ namespace scorefile {
 
 namespace {
 
-void ReportToStderr(const QString& text) {
-  std::fprintf(stderr, "Chordwell: %s\n", text.toUtf8().constData());
-  std::fflush(stderr);
-}
-
-fw::PictureRef PictureNamed(const QString& file) {
-  for (const PictureEntry& e : PictureCatalogue())
-    if (file == QLatin1String(e.file)) return e.getter();
-  return fw::PictureRef();
-}
-
 // A family row that names a family of the score picker, else the first.
-int32_t FamilyRow(MW_MW& w, int32_t row) {
-  const auto b = w.BBI0();
-  return row >= 0 && row < b->ListCount() && !b->RowIsSeparator(row) ? row : 0;
-}
+int32_t FamilyRow(int32_t row) { return instruments::IsFamily(row) ? row : 0; }
 
 // An instrument row of the family just restored, else its first.
 int32_t InstrumentRow(MW_MW& w, int32_t row) {
@@ -50,29 +35,24 @@ int32_t InstrumentRow(MW_MW& w, int32_t row) {
 void ReportUnopenable(MW_MW& w, const QString& name, const QString& reason) {
   const QString what = name.isEmpty() ? reason : QStringLiteral("「%1」：%2").arg(name, reason);
   if (w.repeatflag) {
-    ReportToStderr(QStringLiteral("the score %1 is not opened: %2").arg(name, reason));
+    fw::ReportProblem(QStringLiteral("the score %1 is not opened: %2").arg(name, reason));
     return;
   }
-  fw::MessageDialog d;
-  d.Icon = fw::MessageDialog::kIconCaution;
-  d.Message = QStringLiteral("楽譜を開けません。");
-  d.Explanation = what;
-  d.ShowModalWithin(&w);
+  fw::ShowMessage(&w, fw::MessageDialog::kIconCaution, QStringLiteral("楽譜を開けません。"), what);
 }
 
 std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {
   if (!file) return std::nullopt;
-  const FileText read = ReadScoreFile(file);
-  switch (read.status) {
-    case FileText::Unreadable:
-      ReportToStderr(QStringLiteral("the score file %1 cannot be read; it is ignored").arg(file->NativePath()));
-      return std::nullopt;
-    case FileText::TooLarge:
-      ReportUnopenable(w, file->Name(), RefusalText(Refusal::TooLarge));
-      return std::nullopt;
-    case FileText::Read: break;
+  FileScore read = ReadAndCheckScoreFile(file);
+  if (!read.readable) {
+    fw::ReportProblem(QStringLiteral("the score file %1 cannot be read; it is ignored").arg(file->NativePath()));
+    return std::nullopt;
   }
-  return CheckScoreText(w, read.text, file->Name());
+  if (!read.result.ok()) {
+    ReportUnopenable(w, file->Name(), RefusalText(read.result.refusal));
+    return std::nullopt;
+  }
+  return std::move(read.result.score);
 }
 
 std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString& name) {
@@ -92,7 +72,7 @@ void ApplyScore(MW_MW& w, const Score& score, bool listPlay) {
   const Header& h = score.header;
   w.EF(0)->Text = h.title;
   w.EF(1)->Text = h.comment;
-  w.BBI0Action(FamilyRow(w, h.family));
+  w.BBI0Action(FamilyRow(h.family));
   w.BBI1Action(InstrumentRow(w, h.instrument));
   w.SL(1)->Value = h.tempo;
   w.keyN = h.key;
@@ -102,9 +82,9 @@ void ApplyScore(MW_MW& w, const Score& score, bool listPlay) {
   w.tuningflag = h.temperament;
   w.PMS()->ListIndex = w.tuningflag;
 
-  w.KCV()->Backdrop = PictureNamed(staff::KeyPictureName(w.keyN));
+  w.KCV()->Backdrop = PictureByFile(staff::KeyPictureName(w.keyN));
   w.ST(34)->Text = staff::KeyName(w.keyN);
-  w.TCV()->Backdrop = PictureNamed(staff::TimePictureName(w.timeN));
+  w.TCV()->Backdrop = PictureByFile(staff::TimePictureName(w.timeN));
   w.MCV()->Backdrop = staff::UsesSecondSheet(w.timeN) ? PictureSheet2() : PictureSheet1();
 
   for (const Note& n : score.notes)

@@ -12,6 +12,7 @@
 
 #include "framework/Framework.h"
 
+class MW_MW;
 class Toolbar1;
 
 class PrefWindow_PrefWindow : public fw::Window {
@@ -49,3 +50,7 @@ class PrefWindow_PrefWindow : public fw::Window {
 PrefWindow_PrefWindow& PrefWindow();
 // The open preferences window, or nil.
 PrefWindow_PrefWindow* PrefWindowIfOpen();
+
+// Puts a keyboard layout in force on the main window: its keyboardFlag and
+// the layout key table (keyboard::KeyTableFor) in its key entries 0 to 4.
+void UseKeyboardLayout(MW_MW& w, int32_t layout);

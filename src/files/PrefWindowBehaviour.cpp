@@ -7,9 +7,9 @@
 
 #include "app/MW.h"
 #include "app/NativeWindow.h"
-#include "app/WindowEvents.h"
 #include "files/BodyStyles.h"
 #include "files/PrefWindow.h"
+#include "keyboard/KeyMap.h"
 
 namespace {
 
@@ -67,12 +67,14 @@ void PrefWindow_PrefWindow::Event_Open() {
   backPM()->ListIndex = IsBodyStyle(main.backFlag) ? main.backFlag : -1;
 }
 
+void UseKeyboardLayout(MW_MW& w, int32_t layout) {
+  const auto codes = keyboard::KeyTableFor(layout);
+  for (size_t i = 0; i < codes.size(); ++i) w.key[i] = codes[i];
+  w.keyboardFlag = layout;
+}
+
 void PrefWindow_PrefWindow::keybordPM_Change(fw::PopupMenu* c) {
-  const int32_t layout = c->ListIndex.get() == 0 ? 0 : 1;
-  MW_MW& main = MW();
-  const auto codes = KeyTableFor(layout);
-  for (int i = 0; i < 5; ++i) main.key[size_t(i)] = codes[size_t(i)];
-  main.keyboardFlag = layout;
+  UseKeyboardLayout(MW(), c->ListIndex.get() == 0 ? 0 : 1);
 }
 
 void PrefWindow_PrefWindow::backPM_Change(fw::PopupMenu* c) {

@@ -17,22 +17,17 @@
 // the program goes on.
 #include <QGuiApplication>
 #include <QScreen>
-#include <cstdio>
 
 #include "app/MW.h"
 #include "app/NativeWindow.h"
 #include "files/BodyStyles.h"
 #include "files/PreferencesFile.h"
+#include "instruments/Catalogue.h"
 
 namespace {
 
 const QString kFolderName = QStringLiteral("Chordwell");
 const QString kFileName = QStringLiteral("Chordwell.json");
-
-void Report(const QString& text) {
-  std::fprintf(stderr, "chordwell: %s\n", text.toUtf8().constData());
-  std::fflush(stderr);
-}
 
 fw::FolderItemRef PreferencesFolder() {
   fw::FolderItemRef data = fw::SpecialFolder::ApplicationData();
@@ -50,9 +45,9 @@ void KeepOnScreen(MW_MW& w) {
   const QRect at(w.Left.get(), w.Top.get(), std::max(1, w.Width.get()), std::max(1, w.Height.get()));
   const QPoint to = prefs::PlaceOnScreens(at, screens, primary->availableGeometry());
   if (to == at.topLeft()) return;
-  Report(QStringLiteral("the stored window position (%1, %2) lies off every screen; the window is centred")
-             .arg(at.left())
-             .arg(at.top()));
+  fw::ReportProblem(QStringLiteral("the stored window position (%1, %2) lies off every screen; the window is centred")
+                        .arg(at.left())
+                        .arg(at.top()));
   w.Left = to.x();
   w.Top = to.y();
 }
@@ -67,8 +62,8 @@ void MW_MW::PrefFile(const QString& mode) {
     if (!file || !file->Exists()) return;
     auto stream = file->OpenAsTextFile();
     if (!stream) {
-      Report(QStringLiteral("the preferences %1 cannot be read; the program starts with its defaults")
-                 .arg(file->NativePath()));
+      fw::ReportProblem(QStringLiteral("the preferences %1 cannot be read; the program starts with its defaults")
+                            .arg(file->NativePath()));
       return;
     }
     const QString text = stream->ReadAll();
@@ -76,8 +71,8 @@ void MW_MW::PrefFile(const QString& mode) {
     prefs::Stored stored;
     QString error;
     if (!prefs::ReadFileText(text, &stored, &error)) {
-      Report(QStringLiteral("the preferences %1 are not readable (%2); the program starts with its defaults")
-                 .arg(file->NativePath(), error));
+      fw::ReportProblem(QStringLiteral("the preferences %1 are not readable (%2); the program starts with its defaults")
+                            .arg(file->NativePath(), error));
       return;
     }
 
@@ -91,8 +86,7 @@ void MW_MW::PrefFile(const QString& mode) {
     // The performance instrument: the family row, then at once the
     // instrument row within that family; a row the family lacks (or none)
     // gives its first instrument, so that the picker and its player agree.
-    if (stored.familyRow && *stored.familyRow >= 0 && *stored.familyRow < BBI2()->ListCount() &&
-        !BBI2()->RowIsSeparator(*stored.familyRow)) {
+    if (stored.familyRow && instruments::IsFamily(*stored.familyRow)) {
       BBI2Action(*stored.familyRow);
       const bool rowOfFamily =
           stored.instrumentRow && *stored.instrumentRow >= 0 && *stored.instrumentRow < BBI3()->ListCount();
@@ -118,18 +112,18 @@ void MW_MW::PrefFile(const QString& mode) {
 
     fw::FolderItemRef folder = PreferencesFolder();
     if (!folder) {
-      Report(QStringLiteral("no folder for the preferences; they are not saved"));
+      fw::ReportProblem(QStringLiteral("no folder for the preferences; they are not saved"));
       return;
     }
     if (!folder->Exists() && !folder->CreateAsFolder()) {
-      Report(QStringLiteral("the preferences folder %1 cannot be created; the preferences are not saved")
-                 .arg(folder->NativePath()));
+      fw::ReportProblem(QStringLiteral("the preferences folder %1 cannot be created; the preferences are not saved")
+                            .arg(folder->NativePath()));
       return;
     }
     QString error;
     fw::FolderItemRef file = folder->Child(kFileName);
     if (!fw::WriteTextFileAtomically(file, text, &error))
-      Report(QStringLiteral("the preferences %1 cannot be written (%2); they are not saved")
-                 .arg(file->NativePath(), error));
+      fw::ReportProblem(QStringLiteral("the preferences %1 cannot be written (%2); they are not saved")
+                            .arg(file->NativePath(), error));
   }
 }

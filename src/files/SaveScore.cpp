@@ -17,24 +17,15 @@
 namespace {
 
 void TellSaveFailed(MW_MW& w, const QString& name, const QString& reason) {
-  fw::MessageDialog d;
-  d.Icon = fw::MessageDialog::kIconStop;
-  d.Message = QStringLiteral("楽譜を保存できませんでした。");
-  d.Explanation = QStringLiteral("「%1」：%2").arg(name, reason);
-  d.ShowModalWithin(&w);
+  fw::ShowMessage(&w, fw::MessageDialog::kIconStop, QStringLiteral("楽譜を保存できませんでした。"),
+                  QStringLiteral("「%1」：%2").arg(name, reason));
 }
 
 // The dialog confirmed the name the user typed; a file under the name with
 // the extension added is replaced only when the user says so.
 bool MayReplace(MW_MW& w, const QString& name) {
-  fw::MessageDialog d;
-  d.Icon = fw::MessageDialog::kIconCaution;
-  d.Message = QStringLiteral("「%1」はすでにあります。置き換えますか？").arg(name);
-  d.ActionButton.Caption = QStringLiteral("置き換える");
-  d.CancelButton.Visible = true;
-  d.CancelButton.Default = true;
-  fw::MessageDialogButton* b = d.ShowModalWithin(&w);
-  return d.ButtonNumber(b) == 0;
+  return fw::AskToConfirm(&w, QStringLiteral("「%1」はすでにあります。置き換えますか？").arg(name), QString(),
+                          QStringLiteral("置き換える"), true);
 }
 
 }  // namespace

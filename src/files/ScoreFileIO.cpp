@@ -22,6 +22,18 @@ FileText ReadScoreFile(const fw::FolderItemRef& file) {
   return out;
 }
 
+FileScore ReadAndCheckScoreFile(const fw::FolderItemRef& file) {
+  FileScore out;
+  const FileText read = ReadScoreFile(file);
+  switch (read.status) {
+    case FileText::Unreadable: return out;
+    case FileText::TooLarge: out.result.refusal = Refusal::TooLarge; break;
+    case FileText::Read: out.result = ReadScore(read.text); break;
+  }
+  out.readable = true;
+  return out;
+}
+
 bool WriteFileReplacing(const QString& path, const QString& text, QString* reason) {
   const QFileInfo target(path);
   if (target.isDir()) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "files/ScoreFormat.h"
 #include "framework/Files.h"
 
 namespace scorefile {
@@ -22,6 +23,13 @@ struct FileText {
 
 // Reads a score file whole as UTF-8 (a byte order mark skipped).
 FileText ReadScoreFile(const fw::FolderItemRef& file);
+
+// A score file read and checked.
+struct FileScore {
+  bool readable = false;  // false: missing, a folder, or refused by the file system
+  ReadResult result;      // the score, or the refusal (TooLarge also for a file too large to read)
+};
+FileScore ReadAndCheckScoreFile(const fw::FolderItemRef& file);
 
 // Writes a text file in UTF-8 through a temporary file in the same folder
 // that then takes the place of the old file (fw::WriteTextFileAtomically):

@@ -43,6 +43,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "notes/NoteToken.h"
+#include "playback/PlaybackTables.h"
 #include "staff/Bars.h"
 #include "staff/Signatures.h"
 
@@ -85,10 +87,10 @@ constexpr int32_t kLeftMax = bars::kStaffStart + kMaxBars * bars::kBarWidth - 1;
 constexpr int32_t kTopMin = 60;   // the highest staff row (C8)
 constexpr int32_t kTopMax = 248;  // the lower edge of the staff canvas
 constexpr int32_t kHighestNoteNumber = 127;
-constexpr int32_t kHighestNatural = 108;  // C8, the top staff row
+constexpr int32_t kHighestNatural = notes::kHighestStaffNote;  // C8, the top staff row
 
 // Header value counts.
-constexpr int32_t kTempoSteps = 16;
+constexpr int32_t kTempoSteps = playback::kTempoSteps;
 constexpr int32_t kKeyCount = staff::kKeyCount;
 constexpr int32_t kTimeCount = staff::kTimeCount;
 constexpr int32_t kTemperamentCount = 8;

@@ -14,7 +14,7 @@
 namespace scoreprint {
 
 Place NotePlace(int32_t left, int32_t top) {
-  const int d = left - 120;
+  const int d = left - bars::kStaffStart;
   const int row = d / kRowWidth;  // truncates toward zero; % takes d's sign
   const int x = 77 + d % kRowWidth;
   const int page = row > 0 ? row / kRowsPerPage : 0;

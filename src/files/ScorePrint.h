@@ -12,12 +12,14 @@
 #include <QRect>
 #include <cstdint>
 
+#include "staff/Bars.h"
+
 namespace scoreprint {
 
 constexpr int kPageWidth = 855;
 constexpr int kPageHeight = 1210;
 constexpr int kRowsPerPage = 10;
-constexpr int kRowWidth = 720;   // five bars of 144 pixels
+constexpr int kRowWidth = 5 * bars::kBarWidth;  // five bars: 720 pixels
 constexpr int kRowSpacing = 108;
 // The page of the design on the printer's drawing surface.
 constexpr int kPrintWidth = 605;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "framework/Dialogs.h"
 #include "framework/Files.h"
 #include "framework/FluidSynthSink.h"
 #include "framework/Guard.h"
@@ -106,6 +107,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& m
   unsetenv("QT_SCALE_FACTOR");
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication qapp(argc, argv);
+  InstallDialogTranslations();
   QApplication::setApplicationName(QStringLiteral("Chordwell"));
   QApplication::setQuitOnLastWindowClosed(false);
   Keyboard::Install();

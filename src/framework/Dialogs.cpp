@@ -6,16 +6,31 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include "framework/Application.h"
 #include "framework/Files.h"
 #include "framework/Guard.h"
 
 namespace fw {
+
+bool InstallDialogTranslations() {
+  // One translator for the whole run, owned by the application object.
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
+    delete translator;
+    ReportProblem(QStringLiteral("Qt's Japanese translation is not in %1; its dialogs speak English").arg(folder));
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
+}
 
 namespace {
 
@@ -88,6 +103,27 @@ const MessageDialogButton* MessageDialog::DefaultButton() const {
 MessageDialogButton* MessageDialog::ShowModal() { return Show(nullptr); }
 
 MessageDialogButton* MessageDialog::ShowModalWithin(QWidget* window) { return Show(window); }
+
+void ShowMessage(QWidget* within, MessageDialog::IconKind icon, const QString& message, const QString& explanation) {
+  MessageDialog d;
+  d.Icon = icon;
+  d.Message = message;
+  d.Explanation = explanation;
+  d.ShowModalWithin(within);
+}
+
+bool AskToConfirm(QWidget* within, const QString& message, const QString& explanation, const QString& action,
+                  bool cancelIsDefault) {
+  MessageDialog d;
+  d.Icon = MessageDialog::kIconCaution;
+  d.Message = message;
+  d.Explanation = explanation;
+  d.ActionButton.Caption = action;
+  d.CancelButton.Visible = true;
+  d.CancelButton.Default = cancelIsDefault;
+  const MessageDialogButton* b = d.ShowModalWithin(within);
+  return d.ButtonNumber(b) == 0;
+}
 
 MessageDialogButton* MessageDialog::Show(QWidget* parent) {
   if (auto& r = MessageResponder()) {

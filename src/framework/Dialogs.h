@@ -13,7 +13,9 @@
 // The file dialogs take a filter of registered file-type names separated by
 // ";" ("text/note"); an empty filter offers every file. They return the
 // chosen item, or nil when the user cancelled. Qt's own (non-native) dialogs
-// are used, so they look the same on every desktop.
+// are used, so they look the same on every desktop; InstallDialogTranslations
+// gives their own texts (titles, labels, the buttons Qt names) in Japanese, as
+// the rest of the program speaks.
 //
 // Responders. Tests, and the offscreen platform, cannot press buttons: a
 // responder set with SetMessageDialogResponder or SetFileDialogResponder
@@ -35,6 +37,12 @@ namespace fw {
 
 class FolderItem;
 class FileType;
+
+// Loads Qt's Japanese translation of its own dialogs (the file, page-setup and
+// print dialogs) into the running application. Returns false, with one line on
+// stderr, where the translation is not installed: the dialogs then speak
+// English.
+bool InstallDialogTranslations();
 
 class MessageDialogButton {
  public:
@@ -77,6 +85,15 @@ class MessageDialog {
  private:
   MessageDialogButton* Show(QWidget* parent);
 };
+
+// A message and its explanation with the one button "OK", modal within a
+// window; it returns once the message is answered.
+void ShowMessage(QWidget* within, MessageDialog::IconKind icon, const QString& message, const QString& explanation);
+// A question with a caution icon, an action button of that caption and the
+// cancel button, modal within a window; true only for the action button.
+// The cancel button is the default one where cancelIsDefault.
+bool AskToConfirm(QWidget* within, const QString& message, const QString& explanation, const QString& action,
+                  bool cancelIsDefault);
 
 // Answers message dialogs in place of the user: the number of the pressed
 // button (0 action, 1 alternate, 2 cancel; anything else, or a hidden

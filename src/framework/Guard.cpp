@@ -15,11 +15,11 @@ void ReportException(const QString& handler, const char* what) {
   std::fflush(stderr);
 }
 
-int ReportedExceptionCount() { return g_reported; }
-
 void ReportProblem(const QString& text) {
   std::fprintf(stderr, "chordwell: %s\n", text.toUtf8().constData());
   std::fflush(stderr);
 }
+
+int ReportedExceptionCount() { return g_reported; }
 
 }  // namespace fw

@@ -44,8 +44,9 @@ class ObjCException : public RuntimeException {
 
 // Writes the report of an exception that escaped a handler.
 void ReportException(const QString& handler, const char* what);
-// One line on stderr about a problem the framework goes on after:
-// "chordwell: " and the text.
+
+// Writes one line on stderr about a problem that the program goes on
+// after, with nobody to answer it: "chordwell: " and the text.
 void ReportProblem(const QString& text);
 
 // Counts the exceptions reported so far (tests read it).

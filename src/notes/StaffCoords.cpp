@@ -88,6 +88,7 @@ ShiftResult CollisionShift(int32_t left, int32_t top, int32_t step, PastLowest p
     tried.insert(cur);
     int64_t next = int64_t(cur) + step;
     if (next > kBottomRow) {
+      if (past == PastLowest::Stop) return ShiftResult{cur, false};
       if (past == PastLowest::Hold) next = kBottomRow;
       else if (past == PastLowest::Wrap) next = kWrapRow;
     }

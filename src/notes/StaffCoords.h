@@ -61,9 +61,9 @@ struct Place {
 
 // What a shift does when it passes the lowest row 213.
 enum class PastLowest {
-  Unbounded,  // goes on down (rests)
-  Hold,       // held at 213 (a dropped note)
-  Wrap,       // goes to 171 (a placed note)
+  Stop,  // stays on the last place above it (a placed rest: two rests then share that place)
+  Hold,  // held at 213 (a dropped note)
+  Wrap,  // goes to 171 (a placed note)
 };
 
 struct ShiftResult {
@@ -73,8 +73,9 @@ struct ShiftResult {
 
 // Moves top down by step while another note of `others` stands exactly at
 // (left, top). The shift always ends: when the walk would return to a row it
-// has already tried (every reachable row is taken), it stops on the last row
-// it tried and reports free = false.
+// has already tried (every reachable row is taken), or a Stop shift would
+// pass the lowest row, it stops on the last row it tried and reports
+// free = false.
 ShiftResult CollisionShift(int32_t left, int32_t top, int32_t step, PastLowest past,
                            const std::vector<Place>& others);
 

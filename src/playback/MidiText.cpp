@@ -29,29 +29,10 @@ QString VariableLength(int32_t value) {
 }
 
 int32_t MidiNoteOfName(const QString& name) {
-  const QString n = name.toUpper();
-  if (n.size() < 2 || n.size() > 3) return 0;
-  static const QString letters = QStringLiteral("CDEFGAB");
-  static const int steps[7] = {0, 2, 4, 5, 7, 9, 11};
-  const int letter = letters.indexOf(n.at(0));
-  if (letter < 0 || n.at(1) < QLatin1Char('0') || n.at(1) > QLatin1Char('9')) return 0;
-  const int octave = n.at(1).unicode() - '0';
-  const int natural = 12 * (octave + 1) + steps[letter];
-  if (n.size() == 2) return natural >= 21 && natural <= 108 ? natural : 0;
-  const QChar sign = n.at(2);
-  if (sign == QLatin1Char('#')) {
-    // Sharps of C, D, F, G and A, from A0# (22) to A7# (106).
-    if (QStringLiteral("CDFGA").indexOf(n.at(0)) < 0) return 0;
-    const int v = natural + 1;
-    return v >= 22 && v <= 106 ? v : 0;
-  }
-  if (sign == QLatin1Char('B')) {
-    // Flats of D, E, G, A and B, from A0b (20) to B7b (106).
-    if (QStringLiteral("DEGAB").indexOf(n.at(0)) < 0) return 0;
-    const int v = natural - 1;
-    return v >= 20 && v <= 106 ? v : 0;
-  }
-  return 0;
+  // The names of the staff's notes, and one flat name below them: A0b.
+  constexpr int32_t kBelowTheStaff = notes::kLowestStaffNote - 1;
+  if (fw::TextEquals(name, notes::FlatName(kBelowTheStaff))) return kBelowTheStaff;
+  return notes::NoteNumberOfName(name);
 }
 
 QString NoteEventText(const QString& token) {

@@ -25,6 +25,7 @@ namespace playback {
 
 // The four playback timers.
 enum class PassTimer { Ti2, Ti21, Ti41, Ti4 };
+constexpr PassTimer kPassTimers[] = {PassTimer::Ti2, PassTimer::Ti21, PassTimer::Ti41, PassTimer::Ti4};
 
 // A score timer (Ti2, Ti21) or a list timer (Ti41, Ti4).
 inline bool IsListTimer(PassTimer t) { return t == PassTimer::Ti41 || t == PassTimer::Ti4; }
@@ -102,6 +103,8 @@ bool LoadSelectedEntry(MW_MW& w, QString* title, QString* reason);
 // note's mark goes (the score play, if it goes on, keeps its own signs,
 // notes and view).
 void EndListPlay(MW_MW& w);
+// Ends every note of the score player, A0 to C8 (21 to 108), in one go.
+void EndScorePlayerNotes(MW_MW& w);
 // Ends every play: the four timers off, no flag set, every sign at rest and
 // every note of the score player ended.
 void EndEveryPlay(MW_MW& w);

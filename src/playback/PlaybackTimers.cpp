@@ -31,9 +31,6 @@ namespace playback {
 
 namespace {
 
-// Notes whose Left lies at or beyond this lie past the visible page.
-constexpr int32_t kPageTurnLeft = 984;
-
 bool Due(const MW_MW& w, int32_t k) { return fw::Microseconds() - w.startT >= w.Ptime.at(size_t(k)) * double(w.d); }
 
 void EndOfPass(MW_MW& w, Session& s, fw::Timer& own, PassTimer kind) {
@@ -87,7 +84,9 @@ void Tick(MW_MW& w, fw::Timer* timer, PassTimer kind) {
       // A note control closed since the list was built is neither turned
       // to nor marked; its sound still plays.
       NoteCV* c = s.ControlOf(k);
-      if (c && c->Left.get() >= kPageTurnLeft) {
+      // A note at or past the page's edge turns the page, as the piano's
+      // insertion point does.
+      if (c && c->Left.get() >= keyboard::kPageEdge) {
         if (!staffHeld) staffHeld.emplace(*w.MCV());
         w.MSB()->Value = w.MSB()->Value.get() + keyboard::kPageStep;
       }

@@ -37,8 +37,7 @@ void MW_MW::SL_ValueChanged(fw::Slider* c) {
     ST(25)->Text = ST(5)->Text.get();
     // A running playback timer looks at the new factor at once (its next
     // tick), against the same start of the pass.
-    for (auto t : {playback::PassTimer::Ti2, playback::PassTimer::Ti21, playback::PassTimer::Ti41,
-                   playback::PassTimer::Ti4})
+    for (playback::PassTimer t : playback::kPassTimers)
       if (fw::Ref<fw::Timer> timer = playback::TimerOf(*this, t); timer && timer->Mode.get() != 0)
         timer->WakeAt(fw::Microseconds());
   }

@@ -23,6 +23,7 @@
 #include "files/ScoreOpening.h"
 #include "keyboard/PianoGeometry.h"
 #include "notes/NoteCV.h"
+#include "notes/NoteToken.h"
 #include "playback/PlaybackSession.h"
 
 namespace playback {
@@ -37,58 +38,92 @@ void ReadPlaybackPictures() {
   PicturenOn();
 }
 
-bool PlayScore(MW_MW& w) {
-  if (!w.ICV(1) || w.playflag) return false;
-  Session& s = Session::Of(w);
+// While a play starts, the score list and the temperament popup take no
+// input, and the staff shows its first bars.
+void HoldControlsForPlay(MW_MW& w) {
   w.LB0()->Enabled = false;
   w.PMS()->Enabled = false;
   w.MSB()->Value = 0;
+}
+
+// The score list and the temperament popup take input again.
+void ReleaseControls(MW_MW& w) {
+  w.LB0()->Enabled = true;
+  w.PMS()->Enabled = true;
+}
+
+// The playing sign goes and the controls take input again.
+void ShowAtRest(MW_MW& w) {
+  w.ST(13)->Visible = false;
+  ReleaseControls(w);
+}
+
+// Starts the timer of a score play (list false) or a list play: the plain
+// one in perform mode, the one that marks and turns pages in input mode.
+void StartPassTimer(MW_MW& w, bool list) {
+  ReadPlaybackPictures();
+  const bool perform = w.RBT(0)->Value.get();
+  fw::Ref<fw::Timer> t = list ? (perform ? w.Ti4() : w.Ti41()) : (perform ? w.Ti2() : w.Ti21());
+  t->Mode = 2;
+  WakeForNextEvent(w, *t);
+}
+
+// A score play (list false) or a list play ends: its flag, its count, its
+// pause, its two timers and its button's picture.
+void EndPlay(MW_MW& w, Session& s, bool list) {
+  (list ? w.repeatflag : w.playflag) = false;
+  ++(list ? s.listPlay : s.scorePlay);
+  s.CancelPause(list);
+  for (PassTimer t : kPassTimers)
+    if (IsListTimer(t) == list) TimerOf(w, t)->Mode = 0;
+  w.PlayCV(list ? 2 : 0)->Backdrop = list ? PictureRepeatButton() : PicturePlayButton();
+}
+
+// The stop button shows itself pressed.
+void ShowStopPressed(MW_MW& w) { w.PlayCV(1)->Backdrop = PictureStopButtonB(); }
+
+// The note of the last event played loses its mark and the staff goes back
+// to its start; false when there is no such note.
+bool UnmarkLastNote(MW_MW& w, Session& s) {
+  NoteCV* c = s.ControlOf(w.noteNo - 1);
+  if (!c) return false;
+  c->Refresh(true);
+  w.MSB()->Value = 0;
+  return true;
+}
+
+bool PlayScore(MW_MW& w) {
+  if (!w.ICV(1) || w.playflag) return false;
+  Session& s = Session::Of(w);
+  HoldControlsForPlay(w);
   w.playflag = true;
   ++s.scorePlay;
   w.ST(13)->Visible = true;
   w.PlayCV(0)->Backdrop = PicturePlayButtonB();
   w.PlayCV(0)->Refresh(true);
   w.PlayNotes();
-  ReadPlaybackPictures();
-  fw::Ref<fw::Timer> t = w.RBT(0)->Value.get() ? w.Ti2() : w.Ti21();
-  t->Mode = 2;
-  WakeForNextEvent(w, *t);
+  StartPassTimer(w, false);
   return true;
 }
 
 bool Stop(MW_MW& w) {
   Session& s = Session::Of(w);
-  w.LB0()->Enabled = true;
-  w.PMS()->Enabled = true;
+  ReleaseControls(w);
   if (w.playflag) {
-    w.playflag = false;
-    ++s.scorePlay;
-    s.CancelPause(false);
-    w.PlayCV(0)->Backdrop = PicturePlayButton();
+    EndPlay(w, s, false);
     w.PlayCV(2)->Backdrop = PictureRepeatButton();
-    w.PlayCV(1)->Backdrop = PictureStopButtonB();
+    ShowStopPressed(w);
     w.PlayCV(1)->Refresh(true);
     w.ST(13)->Visible = false;
-    w.Ti2()->Mode = 0;
-    w.Ti21()->Mode = 0;
   } else if (w.repeatflag) {
-    w.repeatflag = false;
-    w.playflag = false;
-    ++s.listPlay;
-    s.CancelPause(true);
-    w.PlayCV(2)->Backdrop = PictureRepeatButton();
-    w.PlayCV(1)->Backdrop = PictureStopButtonB();
+    EndPlay(w, s, true);
+    ShowStopPressed(w);
     w.ST(13)->Visible = false;
-    w.Ti4()->Mode = 0;
-    w.Ti41()->Mode = 0;
   }
-  for (int32_t n = 21; n <= 108; ++n) w.KeyPush(n, 0);
+  EndScorePlayerNotes(w);
   // Before any event list was built there is no last event to unmark.
   if (w.noteNo < 1) return false;
-  if (NoteCV* c = s.ControlOf(w.noteNo - 1)) {
-    c->Refresh(true);
-    w.MSB()->Value = 0;
-  }
+  UnmarkLastNote(w, s);
   return true;
 }
 
@@ -98,9 +133,7 @@ bool PlayList(MW_MW& w) {
   // asked about first, and a cancel leaves everything as it was.
   if (!w.MayReplaceScore()) return false;
   Session& s = Session::Of(w);
-  w.LB0()->Enabled = false;
-  w.PMS()->Enabled = false;
-  w.MSB()->Value = 0;
+  HoldControlsForPlay(w);
   w.repeatflag = true;
   ++s.listPlay;
   w.PlayCV(2)->Backdrop = PictureRepeatButtonB();
@@ -117,43 +150,43 @@ bool PlayList(MW_MW& w) {
     return false;
   }
   w.ST(13)->Visible = true;
-  ReadPlaybackPictures();
-  fw::Ref<fw::Timer> t = w.RBT(0)->Value.get() ? w.Ti4() : w.Ti41();
-  t->Mode = 2;
-  WakeForNextEvent(w, *t);
+  StartPassTimer(w, true);
   return true;
 }
 
 }  // namespace
 
+void EndScorePlayerNotes(MW_MW& w) {
+  for (int32_t n = notes::kLowestStaffNote; n <= notes::kHighestStaffNote; ++n) w.KeyPush(n, 0);
+}
+
+void EndListPlay(MW_MW& w) {
+  Session& s = Session::Of(w);
+  EndPlay(w, s, true);
+  if (w.noteReading) w.ReadNote(0);
+  if (w.playflag) return;
+  ShowAtRest(w);
+  EndScorePlayerNotes(w);
+  UnmarkLastNote(w, s);
+}
+
 void StopBeforeScoreIsReplaced(MW_MW& w, bool listPlayLoads) {
   const bool endList = w.repeatflag && !listPlayLoads;
   if (!w.playflag && !endList) return;
   Session& s = Session::Of(w);
-  if (w.playflag) {
-    w.playflag = false;
-    ++s.scorePlay;
-    s.CancelPause(false);
-    w.Ti2()->Mode = 0;
-    w.Ti21()->Mode = 0;
-    w.PlayCV(0)->Backdrop = PicturePlayButton();
-  }
+  if (w.playflag) EndPlay(w, s, false);
   if (endList) {
     EndListPlay(w);  // ends the notes too
     return;
   }
   // The list play goes on loading: its signs stay.
-  if (!w.repeatflag) {
-    w.ST(13)->Visible = false;
-    w.LB0()->Enabled = true;
-    w.PMS()->Enabled = true;
-  }
-  for (int32_t n = 21; n <= 108; ++n) w.KeyPush(n, 0);
+  if (!w.repeatflag) ShowAtRest(w);
+  EndScorePlayerNotes(w);
 }
 
 void EndEveryPlay(MW_MW& w) {
   Session& s = Session::Of(w);
-  for (PassTimer t : {PassTimer::Ti2, PassTimer::Ti21, PassTimer::Ti41, PassTimer::Ti4})
+  for (PassTimer t : kPassTimers)
     if (fw::Ref<fw::Timer> timer = TimerOf(w, t)) timer->Mode = 0;
   if (w.playflag) ++s.scorePlay;
   if (w.repeatflag) ++s.listPlay;
@@ -164,10 +197,8 @@ void EndEveryPlay(MW_MW& w) {
   if (w.noteReading) w.ReadNote(0);
   w.PlayCV(0)->Backdrop = PicturePlayButton();
   w.PlayCV(2)->Backdrop = PictureRepeatButton();
-  w.ST(13)->Visible = false;
-  w.LB0()->Enabled = true;
-  w.PMS()->Enabled = true;
-  for (int32_t n = 21; n <= 108; ++n) w.KeyPush(n, 0);
+  ShowAtRest(w);
+  EndScorePlayerNotes(w);
 }
 
 }  // namespace playback

@@ -5,9 +5,13 @@
 // The bar cursor preCord(0) and the copy source preCord(1) count bars of the
 // current view. Every bar command marks the score changed, so the close
 // prompt and the bar menu's delete-all ask before such an edit is lost.
+// Inserting or pasting a bar that would put a note beyond the last place a
+// score holds (the score files' bound) does nothing and says why.
 #include <vector>
 
 #include "app/MW.h"
+#include "files/ScoreFormat.h"
+#include "framework/Dialogs.h"
 #include "notes/NoteCV.h"
 #include "staff/Bars.h"
 #include "staff/ScoreRecords.h"
@@ -48,6 +52,19 @@ void CloseBar(MW_MW& w, int32_t bar) {
   }
 }
 
+// Whether a note at Left of the current view stands within the score.
+bool WithinScore(MW_MW& w, int64_t left) { return bars::WithinScore(left, w.MSB()->Value, scorefile::kLeftMax); }
+
+// The message of a bar command that was not done because it would have put
+// notes beyond the end of the score.
+void TellScoreEnd(MW_MW& w, const QString& message) {
+  fw::MessageDialog d;
+  d.Icon = fw::MessageDialog::kIconCaution;
+  d.Message = message;
+  d.Explanation = QStringLiteral("楽譜に入るのは%1小節までです。").arg(scorefile::kMaxBars);
+  d.ShowModalWithin(&w);
+}
+
 void CreateCopies(MW_MW& w, const std::vector<bars::NoteRecord>& copies) {
   for (const bars::NoteRecord& c : copies)
     w.CopyNote(c.Left, c.Top, c.position, c.noteNo, c.nline, c.sf, c.sib, c.ks, c.ve, c.dr, c.note);
@@ -77,6 +94,12 @@ void MW_MW::BarCopy() {
   // loses the notes it copies; a bar pasted onto itself stays as it is.
   if (target != source) {
     const std::vector<bars::NoteRecord> copies = bars::PasteCopies(ScoreRecords(*this), target, source);
+    for (const bars::NoteRecord& c : copies) {
+      if (!WithinScore(*this, c.Left)) {
+        TellScoreEnd(*this, QStringLiteral("楽譜の最後より先には、小節をペーストできません。"));
+        return;
+      }
+    }
     CloseBar(*this, target);
     CreateCopies(*this, copies);
   }
@@ -85,6 +108,13 @@ void MW_MW::BarCopy() {
 
 void MW_MW::BarAdd() {
   const int32_t bar = preCord[0];
+  for (int32_t i = 1; auto n = ICV(i); ++i) {
+    const int32_t after = bars::LeftAfterInsert(n->Left, bar);
+    if (after != n->Left && !WithinScore(*this, after)) {
+      TellScoreEnd(*this, QStringLiteral("楽譜の最後の小節に音符があるので、小節を挿入できません。"));
+      return;
+    }
+  }
   for (int32_t i = 1; auto n = ICV(i); ++i) n->Left = bars::LeftAfterInsert(n->Left, bar);
   NoteChanged = true;
 }

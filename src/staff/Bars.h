@@ -8,6 +8,11 @@
 // bar index is negative for bars scrolled off to the left. A note belongs to
 // a bar by its Left alone.
 //
+// A score holds more bars than the staff shows (its files keep notes up to a
+// last place, scorefile::kLeftMax); inserting a bar and pasting one never
+// put a note beyond that place: a command that would is refused whole, and
+// nothing changes. Repeating the score stays far inside it (see below).
+//
 // The staff holds 72 bars (0 to 71 at the start of the score). Repeating the
 // score appends a copy of every note shifted by the number of bars the score
 // uses, counted from bar 0 to the bar of its rightmost note, so the copy
@@ -61,6 +66,10 @@ std::optional<int32_t> LeftAfterCut(int32_t left, int32_t bar);
 // Inserting an empty bar: every note at or after the bar's start moves one
 // bar right, however far right it stands; a note before the bar stays.
 int32_t LeftAfterInsert(int32_t left, int32_t bar);
+
+// Whether a note at Left of a view scrolled by offset stands at or before
+// the last place of the score.
+constexpr bool WithinScore(int64_t left, int32_t offset, int32_t lastPlace) { return left + offset <= lastPlace; }
 
 // The distance from the source bar to the target bar of a paste.
 constexpr int32_t PasteOffset(int32_t target, int32_t source) { return (target - source) * kBarWidth; }

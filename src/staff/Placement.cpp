@@ -115,7 +115,7 @@ Spelling SpellByDirection(int32_t note, int32_t keySF, int32_t keyN) {
 
 int32_t ShiftedTop(int32_t left, int32_t top, bool rest, const std::vector<notes::Place>& others) {
   if (rest)
-    return notes::CollisionShift(left, top, notes::kRestShiftStep, notes::PastLowest::Unbounded, others).top;
+    return notes::CollisionShift(left, top, notes::kRestShiftStep, notes::PastLowest::Stop, others).top;
   return notes::CollisionShift(left, top, notes::kNoteShiftStep, notes::PastLowest::Wrap, others).top;
 }
 

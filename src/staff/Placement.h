@@ -12,7 +12,11 @@
 //   - InScore2: nothing; the note stays at x on its row.
 // A placed note whose collision shift passes the lowest row starts again at
 // row 171; when every row it can reach at its Left is taken it is written on
-// the last row tried (two notes then share that place).
+// the last row tried (two notes then share that place). A placed rest's
+// shift ends at the last rest place above the lowest row (208, from either
+// rest height): a further rest there stands on the rest before it, still on
+// the staff and inside the score canvas, rather than below the lowest row
+// where the canvas would cut it off and no click could reach it.
 #pragma once
 
 #include <cstdint>
@@ -88,7 +92,7 @@ Spelling SpellByDirection(int32_t note, int32_t keySF, int32_t keyN);
 inline int32_t PlacedLeft(int32_t left) { return notes::ClampPage(left); }
 // The Top after the collision shift against the other notes of the score: a
 // note moves 6 px at a time and wraps to 171 below the lowest row; a rest
-// moves 18 px with no bound.
+// moves 18 px at a time and stops at the last place above the lowest row.
 int32_t ShiftedTop(int32_t left, int32_t top, bool rest, const std::vector<notes::Place>& others);
 
 // Where the insertion point goes after InScore: 32 px past a note, the

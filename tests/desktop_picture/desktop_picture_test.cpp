@@ -21,6 +21,7 @@
 
 #include "app/MW.h"
 #include "framework/Framework.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace {
@@ -169,14 +170,13 @@ TEST_F(DesktopPicture, TheNameOfThePictureShownIsItsLastPathComponent) {
   EXPECT_EQ(calls[0].args[0].toString(), QStringLiteral("org.gnome.desktop.background"));
   EXPECT_EQ(calls[0].args[1].toString(), QStringLiteral("picture-uri"));
 
-  MW_MW w;
-  w.Build();
-  EXPECT_EQ(w.GetDesktopImageName(), QStringLiteral("夜景 2.jpg"));
+  const auto w = testsupport::BuiltMainWindow();
+  EXPECT_EQ(w->GetDesktopImageName(), QStringLiteral("夜景 2.jpg"));
 
   // A desktop that keeps no picture there: an empty name.
   portal_->SetPictureUri(QString());
   testing::internal::CaptureStderr();
-  EXPECT_TRUE(w.GetDesktopImageName().isEmpty());
+  EXPECT_TRUE(w->GetDesktopImageName().isEmpty());
   EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
 
   EXPECT_EQ(fw::PictureFileNameOf(QStringLiteral("/home/u/Pictures/a b.png")), QStringLiteral("a b.png"));
@@ -184,11 +184,10 @@ TEST_F(DesktopPicture, TheNameOfThePictureShownIsItsLastPathComponent) {
 }
 
 TEST_F(DesktopPicture, RandomPicturesComeFromTheListAndTheBackgroundsFolder) {
-  MW_MW w;
-  w.Build();
-  ASSERT_TRUE(w.desktopPictures.empty());
+  const auto w = testsupport::BuiltMainWindow();
+  ASSERT_TRUE(w->desktopPictures.empty());
   testing::internal::CaptureStderr();
-  w.DTPicRndSelect();  // an empty list: nothing happens
+  w->DTPicRndSelect();  // an empty list: nothing happens
   EXPECT_TRUE(testing::internal::GetCapturedStderr().empty());
   EXPECT_TRUE(portal_->Calls().empty());
 
@@ -196,19 +195,19 @@ TEST_F(DesktopPicture, RandomPicturesComeFromTheListAndTheBackgroundsFolder) {
   // there, so each choice ends in the line that names the path.
   const QString folder = fw::DesktopPicturesFolder()->NativePath();
   EXPECT_EQ(folder, QStringLiteral("/usr/share/backgrounds"));
-  w.desktopPictures = {QStringLiteral("chordwell-test-夜景.png")};
+  w->desktopPictures = {QStringLiteral("chordwell-test-夜景.png")};
   testing::internal::CaptureStderr();
-  w.DTPicRndSelect();
+  w->DTPicRndSelect();
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find((folder + QStringLiteral("/chordwell-test-夜景.png")).toStdString()), std::string::npos);
 
-  w.desktopPictures = {QStringLiteral("chordwell-test-a.png"), QStringLiteral("chordwell-test-b.png"),
-                       QStringLiteral("chordwell-test-c.png")};
-  w.Rn->SetSeed(5);
+  w->desktopPictures = {QStringLiteral("chordwell-test-a.png"), QStringLiteral("chordwell-test-b.png"),
+                        QStringLiteral("chordwell-test-c.png")};
+  w->Rn->SetSeed(5);
   std::map<char, int> drawn;
   for (int i = 0; i < 300; ++i) {
     testing::internal::CaptureStderr();
-    w.DTPicRndSelect();
+    w->DTPicRndSelect();
     err = testing::internal::GetCapturedStderr();
     const size_t at = err.find("chordwell-test-");
     ASSERT_NE(at, std::string::npos);

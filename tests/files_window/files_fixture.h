@@ -21,51 +21,45 @@
 #include "staff/Bars.h"
 #include "staff/ScoreRecords.h"
 #include "score_record_print.h"
+#include "main_window_fixture.h"
+#include "score_library_folder.h"
 #include "test_support.h"
 
-class FilesWindow : public ::testing::Test {
+class FilesWindow : public testsupport::MainWindowTest {
  protected:
+  FilesWindow() { withApplication = true; }
   void SetUp() override {
-    fw::SetClock(&clock);
-    clock.AdvanceTicks(6000);
+    OpenWindow();
+    w->DelayTimer()->Fire();
+    w->NoteChanged = false;
+    asked.clear();
+    explained.clear();
+    looks.clear();
+  }
+  void TearDown() override {
+    CloseWindow();
+    testsupport::ScoreLibraryFolder::Uninstall();
+    ReleaseFileTypeSet();
+  }
+  std::unique_ptr<fw::Application> MakeApplication() override { return std::make_unique<App>(); }
+  void BeforeBuild(MW_MW&) override {
     BuildFileTypeSet();
-    fw::SetApplicationFolder(program.path());
-    for (int i = 0; i < 7; ++i) QDir().mkpath(Category(i));
+    scoreLibrary.Install();
     QDir().mkpath(DesktopPath());
     QDir(TrashPath()).removeRecursively();
     fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
       asked.push_back(d.Message);
       explained.push_back(d.Explanation);
+      looks.push_back({d.Icon, d.ActionButton.Caption, d.ButtonNumber(d.DefaultButton())});
       return answer;
     });
     fw::SetFileDialogResponder([this](const fw::FileDialogRequest& r) {
       requests.push_back(r);
       return r.kind == fw::FileDialogRequest::Open ? openPath : savePath;
     });
-    app = std::make_unique<App>();
-    w = std::make_unique<MW_MW>();
-    app->SetMainWindow(w.get());
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
-    w->DelayTimer()->Fire();
-    w->NoteChanged = false;
-    asked.clear();
-    explained.clear();
-  }
-  void TearDown() override {
-    w.reset();
-    app.reset();
-    for (int code : {51, 69, 78}) fw::Keyboard::SetKeyDown(code, false);
-    fw::SetPopupMenuResponder(nullptr);
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
-    fw::SetApplicationFolder(QString());
-    ReleaseFileTypeSet();
-    fw::SetClock(nullptr);
   }
 
-  QString Category(int i) const { return program.filePath(QStringLiteral("ScoreBox/Score0%1").arg(i)); }
+  QString Category(int i) const { return scoreLibrary.Category(i); }
   static QString DesktopPath() { return QDir::homePath() + QStringLiteral("/Desktop"); }
   static QString TrashPath() { return QDir::homePath() + QStringLiteral("/.local/share/Trash"); }
 
@@ -103,14 +97,17 @@ class FilesWindow : public ::testing::Test {
     fw::SetPopupMenuResponder(nullptr);
   }
 
-  fw::ManualClock clock;
-  QTemporaryDir program;
+  // How each message asked looked: its icon, its action button's caption
+  // and the number of its default button.
+  struct Look {
+    int icon;
+    QString action;
+    int defaultButton;
+  };
+  std::vector<Look> looks;
+  testsupport::ScoreLibraryFolder scoreLibrary;
   QTemporaryDir files;
-  std::unique_ptr<App> app;
-  std::unique_ptr<MW_MW> w;
-  std::vector<QString> asked, explained;
   std::vector<fw::FileDialogRequest> requests;
-  int answer = 2;  // cancel
   QString openPath, savePath;
 };
 

@@ -200,6 +200,9 @@ TEST_F(SaveOpen, SavingAgainReplacesTheFileAndTitlesWithADotGetTheExtension) {
   w->SaveFile();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], QStringLiteral("「No. 5.note」はすでにあります。置き換えますか？"));
+  EXPECT_EQ(looks[0].icon, fw::MessageDialog::kIconCaution);
+  EXPECT_EQ(looks[0].action, QStringLiteral("置き換える"));
+  EXPECT_EQ(looks[0].defaultButton, 2) << "cancel is the default";
   EXPECT_TRUE(w->NoteChanged);
   EXPECT_EQ(Contents(Dir("No. 5.note")), kept);
   answer = 0;
@@ -212,11 +215,13 @@ TEST_F(SaveOpen, AFailedSaveSaysWhyAndLeavesTheScoreUnsaved) {
   w->InScore1(136, 60, QStringLiteral("9"), QStringLiteral("4"));
   QDir().mkpath(Dir("taken.note"));  // a folder where the file would go
   for (const QString& path : {Dir("taken.note"), Dir("no folder/a.note")}) {
-    asked.clear();
+    asked.clear(), explained.clear(), looks.clear();
     savePath = path;
     w->SaveFile();
     ASSERT_EQ(asked.size(), 1u) << path.toStdString();
     EXPECT_EQ(asked[0], QStringLiteral("楽譜を保存できませんでした。"));
+    EXPECT_EQ(looks[0].icon, fw::MessageDialog::kIconStop);
+    EXPECT_EQ(looks[0].defaultButton, 0);
     EXPECT_FALSE(explained[0].isEmpty());
     EXPECT_TRUE(w->NoteChanged);
   }
@@ -237,6 +242,7 @@ TEST_F(SaveOpen, RefusedFilesAreToldAndChangeNothing) {
   w->OpenFile1(QStringLiteral("PNG") + QChar(0) + QStringLiteral(";;"));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], QStringLiteral("楽譜を開けません。"));
+  EXPECT_EQ(looks[0].icon, fw::MessageDialog::kIconCaution);
 
   WriteFile(Dir("huge.note"), QByteArray(2 << 20, '1'));
   openPath = Dir("huge.note");

@@ -263,3 +263,26 @@ TEST(FileDialogs, TheQtSaveDialogFiltersByTypeAndProposesTheName) {
   od.Filter = "text/note";
   EXPECT_TRUE(od.ShowModal().IsNil());
 }
+
+// Qt's own dialogs speak Japanese with the rest of the program: the save
+// dialog's title and buttons come from Qt's Japanese translation.
+TEST(FileDialogs, TheQtDialogsSpeakJapanese) {
+  DialogReset reset;
+  ASSERT_TRUE(fw::InstallDialogTranslations());
+  fw::SetShowDialogsHeadless(true);
+  QTemporaryDir dir;
+  QString title;
+  QStringList buttons;
+  WhenShown<QFileDialog>([&](QFileDialog* d) {
+    title = d->windowTitle();
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+      if (b->isVisible() && !b->text().isEmpty()) buttons << b->text();
+    d->reject();
+  });
+  fw::SaveDialog sd;
+  sd.InitialDirectory = dir.path();
+  EXPECT_TRUE(sd.ShowModal().IsNil());
+  EXPECT_EQ(title, QString::fromUtf8("名前を付けて保存"));
+  EXPECT_TRUE(buttons.contains(QString::fromUtf8("保存(&S)"))) << buttons.join('|').toStdString();
+  EXPECT_TRUE(buttons.contains(QString::fromUtf8("キャンセル"))) << buttons.join('|').toStdString();
+}

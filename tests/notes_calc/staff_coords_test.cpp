@@ -167,15 +167,20 @@ TEST(CollisionShift, PastTheLowestRow) {
   r = CollisionShift(200, 210, 6, PastLowest::Hold, at210);
   EXPECT_EQ(r.top, 213);
   EXPECT_TRUE(r.free);
-  // A rest goes on down with no bound.
+  // A rest goes down to the last place above the lowest row and stops there,
+  // on the rest that stands there already.
   const std::vector<Place> rests = {{200, 136}, {200, 154}, {200, 172}, {200, 190}, {200, 208}, {200, 226}};
-  r = CollisionShift(200, 136, kRestShiftStep, PastLowest::Unbounded, rests);
-  EXPECT_EQ(r.top, 244);
-  EXPECT_TRUE(r.free);
+  r = CollisionShift(200, 136, kRestShiftStep, PastLowest::Stop, rests);
+  EXPECT_EQ(r.top, 208);
+  EXPECT_FALSE(r.free);
   const std::vector<Place> rest136 = {{200, 136}};
-  EXPECT_EQ(CollisionShift(200, 136, 18, PastLowest::Unbounded, rest136).top, 154);
+  EXPECT_EQ(CollisionShift(200, 136, 18, PastLowest::Stop, rest136).top, 154);
   const std::vector<Place> rest154 = {{200, 136}, {200, 154}};
-  EXPECT_EQ(CollisionShift(200, 136, 18, PastLowest::Unbounded, rest154).top, 172);
+  EXPECT_EQ(CollisionShift(200, 136, 18, PastLowest::Stop, rest154).top, 172);
+  const std::vector<Place> lower = {{200, 172}, {200, 190}};
+  r = CollisionShift(200, 172, 18, PastLowest::Stop, lower);
+  EXPECT_EQ(r.top, 208);
+  EXPECT_TRUE(r.free);
 }
 
 TEST(CollisionShift, EndsWhenNoRowIsFree) {
@@ -199,7 +204,7 @@ TEST(CollisionShift, EndsWhenNoRowIsFree) {
   EXPECT_EQ(r.top, 213);
   // A step that makes no progress ends at once.
   const std::vector<Place> one = {{400, 144}};
-  r = CollisionShift(400, 144, 0, PastLowest::Unbounded, one);
+  r = CollisionShift(400, 144, 0, PastLowest::Stop, one);
   EXPECT_FALSE(r.free);
   EXPECT_EQ(r.top, 144);
   // Many duplicates of the same place change nothing.

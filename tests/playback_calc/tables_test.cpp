@@ -7,20 +7,13 @@
 #include "framework/Text.h"
 #include "playback/PlaybackTables.h"
 #include "playback/TempoVolume.h"
+#include "tempo_table.h"
 #include "test_support.h"
 
 namespace {
 
-struct TempoRow {
-  int step;
-  float factor;
-  const char* number;
-  const char* name;
-  const char* field;
-};
-const TempoRow kTempoRows[] = {
-#include "tempo_rows.inc"
-};
+using testsupport::kTempoRows;
+using testsupport::TempoRow;
 
 #include "midi_rows.inc"
 struct VolumeRow {

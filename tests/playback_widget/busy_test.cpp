@@ -132,7 +132,7 @@ TEST_F(BusyFlags, EveryGuardedHandlerIgnoresTheUserForTheFlagsItTests) {
       {"App.Event_OpenDocument", kAll,
        [this](MW_MW& w) {
          testing::internal::CaptureStderr();
-         app_->Event_OpenDocument(fw::FolderItem::FromPath(UnreadableScore()));
+         app->Event_OpenDocument(fw::FolderItem::FromPath(UnreadableScore()));
          return !testing::internal::GetCapturedStderr().empty();
        }},
       {"FileOpen_Action", kAll,
@@ -191,27 +191,27 @@ TEST_F(BusyFlags, EveryGuardedHandlerIgnoresTheUserForTheFlagsItTests) {
       {kPlay, &MW_MW::playflag}, {kRepeat, &MW_MW::repeatflag}, {kReading, &MW_MW::noteReading}};
 
   auto fresh = [&] {
-    w().ClearNotes();
+    w->ClearNotes();
     Note(136);
-    w().LB0()->DeleteAllRows();
-    w().MSB()->Enabled = true;
-    w().preNBB = 4, w().preKNBB = 0, w().preCNBB = 0, w().preNote[0] = 0;
-    w().mIndex[0] = 1, w().mIndex[3] = 8, w().mIndex[4] = 0;
-    w().SL(1)->Value = 7;
-    w().SL(0)->Value = 5;
+    w->LB0()->DeleteAllRows();
+    w->MSB()->Enabled = true;
+    w->preNBB = 4, w->preKNBB = 0, w->preCNBB = 0, w->preNote[0] = 0;
+    w->mIndex[0] = 1, w->mIndex[3] = 8, w->mIndex[4] = 0;
+    w->SL(1)->Value = 7;
+    w->SL(0)->Value = 5;
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.handler);
     // Idle, the handler acts: the observation can tell.
     fresh();
-    EXPECT_TRUE(r.acted(w())) << "idle";
+    EXPECT_TRUE(r.acted(*w)) << "idle";
     MouseDown(1);  // stops whatever the row started
     for (const auto& [bit, member] : flags) {
       fresh();
-      w().*member = true;
-      EXPECT_EQ(r.acted(w()), !(r.tested & bit)) << "flag " << bit;
-      w().*member = false;
-      if (bit == kReading) w().ReadNote(0);
+      (*w).*member = true;
+      EXPECT_EQ(r.acted(*w), !(r.tested & bit)) << "flag " << bit;
+      (*w).*member = false;
+      if (bit == kReading) w->ReadNote(0);
       MouseDown(1);
     }
   }

@@ -16,28 +16,21 @@ using pbtest::Heard;
 
 class ListPlay : public pbtest::LibraryWindow {
  protected:
-  void SetUp() override {
-    LibraryWindow::SetUp();
-    fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
-      asked.push_back(d.Message);
-      explained.push_back(d.Explanation);
-      return answer;
-    });
-  }
+  ListPlay() { answer = 1; }  // "保存しない"
 
   // The titles of the list's rows.
   std::vector<QString> Titles() {
     std::vector<QString> t;
-    for (int r = 0; r < w().LB0()->ListCount(); ++r) t.push_back(w().LB0()->Cell(r, 1));
+    for (int r = 0; r < w->LB0()->ListCount(); ++r) t.push_back(w->LB0()->Cell(r, 1));
     return t;
   }
   // Starts the list play at a row, with no unsaved score to ask about.
   void StartAt(int row) {
-    w().LB0()->ListIndex = row;
-    w().NoteChanged = false;
+    w->LB0()->ListIndex = row;
+    w->NoteChanged = false;
     Press(2);
   }
-  double EndOfPass() { return w().startT + w().Ptime.back() * double(w().d); }
+  double EndOfPass() { return w->startT + w->Ptime.back() * double(w->d); }
   // Runs to the end of the current pass and through its pause.
   void ThroughThePause() {
     RunTo(EndOfPass());
@@ -52,26 +45,26 @@ class ListPlay : public pbtest::LibraryWindow {
   // Records, while the title of a loading score is set, whether the
   // loading signs of perform mode showed.
   void WatchLoading() {
-    w().EF(0)->OnTextChange.Bind(QStringLiteral("EF_TextChange"), [this](fw::Control* c) {
-      loadingSigns.push_back(w().noteReading && w().ST(17)->Visible.get() && !w().ST(13)->Visible.get() &&
-                             w().MouseCursor.get() == fw::MouseCursorKind::Wait);
-      w().EF_TextChange(static_cast<fw::TextArea*>(c));
+    w->EF(0)->OnTextChange.Bind(QStringLiteral("EF_TextChange"), [this](fw::Control* c) {
+      loadingSigns.push_back(w->noteReading && w->ST(17)->Visible.get() && !w->ST(13)->Visible.get() &&
+                             w->MouseCursor.get() == fw::MouseCursorKind::Wait);
+      w->EF_TextChange(static_cast<fw::TextArea*>(c));
     });
   }
   // Everything the list play showed has come back, and no flag is set.
   void ExpectAtRest() {
-    EXPECT_FALSE(w().repeatflag);
-    EXPECT_FALSE(w().playflag);
-    EXPECT_FALSE(w().noteReading);
+    EXPECT_FALSE(w->repeatflag);
+    EXPECT_FALSE(w->playflag);
+    EXPECT_FALSE(w->noteReading);
     for (fw::Timer* t : PlaybackTimers()) EXPECT_EQ(t->Mode.get(), 0) << t->Name.get().toStdString();
     EXPECT_FALSE(session().pause.pending);
-    EXPECT_EQ(w().PlayCV(0)->Backdrop.get(), PicturePlayButton());
-    EXPECT_EQ(w().PlayCV(2)->Backdrop.get(), PictureRepeatButton());
-    EXPECT_FALSE(w().ST(13)->Visible.get());
-    EXPECT_FALSE(w().ST(17)->Visible.get());
-    EXPECT_TRUE(w().LB0()->Enabled.get());
-    EXPECT_TRUE(w().PMS()->Enabled.get());
-    EXPECT_EQ(w().MouseCursor.get(), fw::MouseCursorKind::Finger);
+    EXPECT_EQ(w->PlayCV(0)->Backdrop.get(), PicturePlayButton());
+    EXPECT_EQ(w->PlayCV(2)->Backdrop.get(), PictureRepeatButton());
+    EXPECT_FALSE(w->ST(13)->Visible.get());
+    EXPECT_FALSE(w->ST(17)->Visible.get());
+    EXPECT_TRUE(w->LB0()->Enabled.get());
+    EXPECT_TRUE(w->PMS()->Enabled.get());
+    EXPECT_EQ(w->MouseCursor.get(), fw::MouseCursorKind::Finger);
   }
   // Nothing sounds any more.
   void ExpectSilence() {
@@ -80,9 +73,7 @@ class ListPlay : public pbtest::LibraryWindow {
     EXPECT_TRUE(HeardSince(0).empty());
   }
 
-  std::vector<QString> asked, explained;
   std::vector<bool> loadingSigns;
-  int answer = 1;  // "保存しない"
 };
 
 TEST_F(ListPlay, PlaysEveryEntryInTurnFromTheSelectedRowAndWrapsAfterTheLast) {
@@ -93,24 +84,24 @@ TEST_F(ListPlay, PlaysEveryEntryInTurnFromTheSelectedRowAndWrapsAfterTheLast) {
   ASSERT_EQ(Titles(), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
   WatchLoading();
   StartAt(1);
-  EXPECT_TRUE(w().repeatflag);
-  EXPECT_EQ(w().Ti4()->Mode.get(), 2);  // perform mode
-  EXPECT_EQ(w().PlayCV(2)->Backdrop.get(), PictureRepeatButtonB());
-  EXPECT_TRUE(w().ST(13)->Visible.get());
-  EXPECT_FALSE(w().LB0()->Enabled.get());
-  EXPECT_FALSE(w().PMS()->Enabled.get());
+  EXPECT_TRUE(w->repeatflag);
+  EXPECT_EQ(w->Ti4()->Mode.get(), 2);  // perform mode
+  EXPECT_EQ(w->PlayCV(2)->Backdrop.get(), PictureRepeatButtonB());
+  EXPECT_TRUE(w->ST(13)->Visible.get());
+  EXPECT_FALSE(w->LB0()->Enabled.get());
+  EXPECT_FALSE(w->PMS()->Enabled.get());
   // The selected row's score is on the staff, loaded under the loading signs.
   EXPECT_EQ(loadingSigns, std::vector<bool>{true});
-  EXPECT_FALSE(w().noteReading);
-  EXPECT_EQ(w().MouseCursor.get(), fw::MouseCursorKind::Finger);
-  EXPECT_EQ(w().LB0()->ListIndex.get(), 1);
+  EXPECT_FALSE(w->noteReading);
+  EXPECT_EQ(w->MouseCursor.get(), fw::MouseCursorKind::Finger);
+  EXPECT_EQ(w->LB0()->ListIndex.get(), 1);
   EXPECT_EQ(Staff(), (std::vector<int>{62, 64}));
-  EXPECT_EQ(w().EF(0)->Text.get(), QStringLiteral("b"));
-  EXPECT_EQ(w().SL(1)->Value.get(), 0);
+  EXPECT_EQ(w->EF(0)->Text.get(), QStringLiteral("b"));
+  EXPECT_EQ(w->SL(1)->Value.get(), 0);
   EXPECT_TRUE(asked.empty());
 
   // Its notes play at its own tempo.
-  double start = w().startT;
+  double start = w->startT;
   RunTo(EndOfPass());
   std::vector<Heard> ons = NoteOns(start);
   ASSERT_EQ(NotesOf(ons), (std::vector<int>{62, 64}));
@@ -121,27 +112,27 @@ TEST_F(ListPlay, PlaysEveryEntryInTurnFromTheSelectedRowAndWrapsAfterTheLast) {
   Clear();
   RunTo(session().pause.resumeAt - 1);
   EXPECT_TRUE(HeardSince(0).empty());
-  EXPECT_EQ(w().LB0()->ListIndex.get(), 1);
+  EXPECT_EQ(w->LB0()->ListIndex.get(), 1);
 
   // Then the next row: selected, loaded, played.
   RunTo(session().pause.resumeAt);
-  EXPECT_EQ(w().LB0()->ListIndex.get(), 2);
+  EXPECT_EQ(w->LB0()->ListIndex.get(), 2);
   EXPECT_EQ(Staff(), std::vector<int>{67});
   EXPECT_EQ(loadingSigns, (std::vector<bool>{true, true}));
-  EXPECT_TRUE(w().ST(13)->Visible.get());
-  EXPECT_FALSE(w().ST(17)->Visible.get());
-  EXPECT_EQ(w().Ti4()->Mode.get(), 2);
-  EXPECT_EQ(w().noteNo, 1);
-  start = w().startT;
+  EXPECT_TRUE(w->ST(13)->Visible.get());
+  EXPECT_FALSE(w->ST(17)->Visible.get());
+  EXPECT_EQ(w->Ti4()->Mode.get(), 2);
+  EXPECT_EQ(w->noteNo, 1);
+  start = w->startT;
   RunTo(EndOfPass());
   EXPECT_EQ(NotesOf(NoteOns(start)), std::vector<int>{67});
 
   // After the last row comes the first: the list plays on in a loop.
   RunTo(session().pause.resumeAt);
-  EXPECT_EQ(w().LB0()->ListIndex.get(), 0);
+  EXPECT_EQ(w->LB0()->ListIndex.get(), 0);
   EXPECT_EQ(Staff(), std::vector<int>{60});
   ThroughThePause();
-  EXPECT_EQ(w().LB0()->ListIndex.get(), 1);
+  EXPECT_EQ(w->LB0()->ListIndex.get(), 1);
   EXPECT_EQ(Staff(), (std::vector<int>{62, 64}));
 
   Press(1);
@@ -150,33 +141,33 @@ TEST_F(ListPlay, PlaysEveryEntryInTurnFromTheSelectedRowAndWrapsAfterTheLast) {
 }
 
 TEST_F(ListPlay, InputModeTurnsThePageAndTheNextEntryStartsFromTheStaffsStart) {
-  w().RBT(1)->Value = true;
+  w->RBT(1)->Value = true;
   // A note beyond the page, at x 1000.
   WriteEntry(QStringLiteral("a"), "136,144,0,60,60,0,0,0,9,4,C494 1000,144,0,64,64,0,0,0,9,4,C494 ;a;;0;0;7;0;0;;0\r");
   Entry(QStringLiteral("b"), {62});
   Refill();
   WatchLoading();
   StartAt(0);
-  EXPECT_EQ(w().Ti41()->Mode.get(), 2);
-  const double start = w().startT;
-  RunTo(start + w().Ptime[3] * double(w().d));  // the far note's note-on
-  EXPECT_EQ(w().MSB()->Value.get(), 720);
-  EXPECT_EQ(w().ICV(2)->Left.get(), 280);
-  EXPECT_TRUE(Marked(w().ICV(2)));
+  EXPECT_EQ(w->Ti41()->Mode.get(), 2);
+  const double start = w->startT;
+  RunTo(start + w->Ptime[3] * double(w->d));  // the far note's note-on
+  EXPECT_EQ(w->MSB()->Value.get(), 720);
+  EXPECT_EQ(w->ICV(2)->Left.get(), 280);
+  EXPECT_TRUE(Marked(w->ICV(2)));
   RunTo(EndOfPass());
   ASSERT_TRUE(session().pause.pending);
-  EXPECT_EQ(w().MSB()->Value.get(), 720);  // the list timer does not scroll back
+  EXPECT_EQ(w->MSB()->Value.get(), 720);  // the list timer does not scroll back
   RunTo(session().pause.resumeAt);
   // Loading the next score brought the staff back to its start.
-  EXPECT_EQ(w().LB0()->ListIndex.get(), 1);
-  EXPECT_EQ(w().MSB()->Value.get(), 0);
+  EXPECT_EQ(w->LB0()->ListIndex.get(), 1);
+  EXPECT_EQ(w->MSB()->Value.get(), 0);
   EXPECT_EQ(Staff(), std::vector<int>{62});
-  EXPECT_EQ(w().ICV(1)->Left.get(), 136);
-  EXPECT_EQ(w().Ti41()->Mode.get(), 2);
+  EXPECT_EQ(w->ICV(1)->Left.get(), 136);
+  EXPECT_EQ(w->Ti41()->Mode.get(), 2);
   // Input mode loads without the loading signs.
   EXPECT_EQ(loadingSigns, (std::vector<bool>{true, false}));
-  RunTo(w().startT + w().Ptime[1] * double(w().d));
-  EXPECT_TRUE(Marked(w().ICV(1)));
+  RunTo(w->startT + w->Ptime[1] * double(w->d));
+  EXPECT_TRUE(Marked(w->ICV(1)));
   Press(1);
   ExpectAtRest();
 }
@@ -189,13 +180,13 @@ TEST_F(ListPlay, AStopDuringAnEntryOrDuringThePauseEndsTheListPlay) {
     SCOPED_TRACE(inPause ? "during the pause" : "during an entry");
     Refill();
     StartAt(0);
-    ASSERT_TRUE(w().repeatflag);
+    ASSERT_TRUE(w->repeatflag);
     if (inPause) {
       RunTo(EndOfPass());
       ASSERT_TRUE(session().pause.pending);
       RunFor(2'000'000);
     } else {
-      RunTo(w().startT + 200'000);  // the first note sounds
+      RunTo(w->startT + 200'000);  // the first note sounds
     }
     Clear();
     Press(1);
@@ -206,7 +197,7 @@ TEST_F(ListPlay, AStopDuringAnEntryOrDuringThePauseEndsTheListPlay) {
     EXPECT_EQ(off[60 - 21].note, 60);
     EXPECT_EQ(off[60 - 21].velocity, 0);
     ExpectSilence();
-    EXPECT_EQ(w().LB0()->ListIndex.get(), 0);  // no later resume moved on
+    EXPECT_EQ(w->LB0()->ListIndex.get(), 0);  // no later resume moved on
     EXPECT_EQ(Staff(), (std::vector<int>{60, 62}));
   }
 }
@@ -231,7 +222,7 @@ TEST_F(ListPlay, AnEntryThatCannotBeLoadedEndsTheListPlayAndLeavesTheStaff) {
   for (bool input : {false, true}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (input ? ", input mode" : ", perform mode"));
-      w().RBT(input ? 1 : 0)->Value = true;
+      w->RBT(input ? 1 : 0)->Value = true;
       QDir(EntryPath(QStringLiteral("b"))).removeRecursively();
       // In input mode the first entry turns its page: the end scrolls back.
       if (input)
@@ -241,7 +232,7 @@ TEST_F(ListPlay, AnEntryThatCannotBeLoadedEndsTheListPlayAndLeavesTheStaff) {
       Entry(QStringLiteral("b"), {62});
       Refill();
       StartAt(0);
-      ASSERT_TRUE(w().repeatflag);
+      ASSERT_TRUE(w->repeatflag);
       c.spoil(*this);
       testing::internal::CaptureStderr();
       ThroughThePause();
@@ -254,8 +245,8 @@ TEST_F(ListPlay, AnEntryThatCannotBeLoadedEndsTheListPlayAndLeavesTheStaff) {
       EXPECT_TRUE(asked.empty()) << "nothing waits for an answer";
       ExpectAtRest();
       EXPECT_EQ(Staff(), std::vector<int>{60});
-      EXPECT_EQ(w().MSB()->Value.get(), 0);
-      EXPECT_EQ(w().LB0()->ListIndex.get(), 1);
+      EXPECT_EQ(w->MSB()->Value.get(), 0);
+      EXPECT_EQ(w->LB0()->ListIndex.get(), 1);
       ExpectSilence();
       // The window is not left busy: the score plays.
       EXPECT_TRUE(MouseDown(0));
@@ -279,8 +270,8 @@ TEST_F(ListPlay, AStartThatCannotLoadItsEntryTellsWhyAndChangesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     Note(136, 72);
-    w().LB0()->ListIndex = c.row;
-    w().NoteChanged = false;
+    w->LB0()->ListIndex = c.row;
+    w->NoteChanged = false;
     asked.clear(), explained.clear();
     EXPECT_FALSE(MouseDown(2));
     ASSERT_EQ(asked.size(), 1u);
@@ -288,7 +279,7 @@ TEST_F(ListPlay, AStartThatCannotLoadItsEntryTellsWhyAndChangesNothing) {
     EXPECT_EQ(explained[0], QString::fromUtf8(c.explanation));
     ExpectAtRest();
     EXPECT_EQ(Staff(), std::vector<int>{72});
-    w().ClearNotes();
+    w->ClearNotes();
   }
 }
 
@@ -298,8 +289,8 @@ TEST_F(ListPlay, EmptyCategories) {
   Entry(QStringLiteral("x"), {69}, 7, 1);
   Entry(QStringLiteral("y"), {71}, 7, 1);
   // An empty category has nothing to play.
-  w().MBB(6)->Event_Action();
-  ASSERT_EQ(w().LB0()->ListCount(), 0);
+  w->MBB(6)->Event_Action();
+  ASSERT_EQ(w->LB0()->ListCount(), 0);
   EXPECT_FALSE(MouseDown(2));
   EXPECT_TRUE(asked.empty());
   ExpectAtRest();
@@ -307,14 +298,14 @@ TEST_F(ListPlay, EmptyCategories) {
   // A category chosen while the list plays: the list goes on with its rows.
   Refill();
   StartAt(0);
-  w().MBB(1)->Event_Action();
-  EXPECT_EQ(w().LB0()->ListIndex.get(), 0);
+  w->MBB(1)->Event_Action();
+  EXPECT_EQ(w->LB0()->ListIndex.get(), 0);
   ThroughThePause();
-  EXPECT_EQ(w().LB0()->ListIndex.get(), 1);
+  EXPECT_EQ(w->LB0()->ListIndex.get(), 1);
   EXPECT_EQ(Staff(), std::vector<int>{71});
 
   // An empty one: the list play ends at its next entry.
-  w().MBB(6)->Event_Action();
+  w->MBB(6)->Event_Action();
   testing::internal::CaptureStderr();
   ThroughThePause();
   const std::string err = testing::internal::GetCapturedStderr();
@@ -343,22 +334,22 @@ TEST_F(ListPlay, TheStartAsksAboutAnUnsavedScoreFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    w().ClearNotes();
+    w->ClearNotes();
     Note(136, 72);
-    w().NoteChanged = true;
-    w().LB0()->ListIndex = 0;
+    w->NoteChanged = true;
+    w->LB0()->ListIndex = 0;
     asked.clear();
     answer = c.answer;
     fw::SetFileDialogResponder([&](const fw::FileDialogRequest&) { return c.savePath; });
     EXPECT_EQ(MouseDown(2), c.plays);
     EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？")});
     if (c.plays) {
-      EXPECT_TRUE(w().repeatflag);
+      EXPECT_TRUE(w->repeatflag);
       EXPECT_EQ(Staff(), std::vector<int>{60});
       Press(1);
     } else {
       EXPECT_EQ(Staff(), std::vector<int>{72});
-      EXPECT_TRUE(w().NoteChanged);
+      EXPECT_TRUE(w->NoteChanged);
     }
     ExpectAtRest();
     if (!c.savePath.isEmpty()) {
@@ -371,7 +362,7 @@ TEST_F(ListPlay, TheStartAsksAboutAnUnsavedScoreFirst) {
   // Nothing unsaved: nothing asked.
   asked.clear();
   StartAt(1);
-  EXPECT_TRUE(w().repeatflag);
+  EXPECT_TRUE(w->repeatflag);
   EXPECT_TRUE(asked.empty());
 }
 
@@ -381,32 +372,32 @@ TEST_F(ListPlay, AListStartWhileTheScorePlaysStopsTheScorePlayFirst) {
   Refill();
   for (bool input : {false, true}) {
     SCOPED_TRACE(input ? "input mode" : "perform mode");
-    w().RBT(input ? 1 : 0)->Value = true;
-    w().ClearNotes();
+    w->RBT(input ? 1 : 0)->Value = true;
+    w->ClearNotes();
     Note(136, 72);
     Note(168, 74);
     Press(0);
-    ASSERT_TRUE(w().playflag);
-    RunTo(w().startT + 100'000);  // 72 sounds
+    ASSERT_TRUE(w->playflag);
+    RunTo(w->startT + 100'000);  // 72 sounds
     Clear();
     StartAt(0);
     // The score play ended before its notes closed, its signs at rest.
-    EXPECT_FALSE(w().playflag);
-    EXPECT_EQ(w().Ti2()->Mode.get(), 0);
-    EXPECT_EQ(w().Ti21()->Mode.get(), 0);
-    EXPECT_EQ(w().PlayCV(0)->Backdrop.get(), PicturePlayButton());
-    EXPECT_EQ(w().PlayCV(1)->Backdrop.get(), PictureStopButton());
+    EXPECT_FALSE(w->playflag);
+    EXPECT_EQ(w->Ti2()->Mode.get(), 0);
+    EXPECT_EQ(w->Ti21()->Mode.get(), 0);
+    EXPECT_EQ(w->PlayCV(0)->Backdrop.get(), PicturePlayButton());
+    EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());
     const std::vector<Heard> heard = HeardSince(0);
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard[72 - 21].note, 72);
     EXPECT_EQ(heard[72 - 21].velocity, 0);
     // The list plays its entry alone, each event once.
-    EXPECT_TRUE(w().repeatflag);
-    EXPECT_EQ((input ? w().Ti41() : w().Ti4())->Mode.get(), 2);
-    EXPECT_TRUE(w().ST(13)->Visible.get());
-    EXPECT_FALSE(w().LB0()->Enabled.get());
+    EXPECT_TRUE(w->repeatflag);
+    EXPECT_EQ((input ? w->Ti41() : w->Ti4())->Mode.get(), 2);
+    EXPECT_TRUE(w->ST(13)->Visible.get());
+    EXPECT_FALSE(w->LB0()->Enabled.get());
     EXPECT_EQ(Staff(), std::vector<int>{60});
-    const double start = w().startT;
+    const double start = w->startT;
     Clear();
     RunTo(EndOfPass());
     EXPECT_EQ(NotesOf(NoteOns(start)), std::vector<int>{60});
@@ -421,7 +412,7 @@ TEST_F(ListPlay, AScoreOpenedOverThePlayingListEndsTheListPlay) {
   WriteEntry(QStringLiteral("other"), ScoreText(QStringLiteral("other"), {76, 77}), 3);
   Refill();
   StartAt(0);
-  RunTo(w().startT + 200'000);
+  RunTo(w->startT + 200'000);
   // The staff's own menu stays live while the list plays.
   fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) { return EntryPath(QStringLiteral("other"), 3); });
   fw::SetPopupMenuResponder([](const fw::Shared<fw::MenuItem>& base) {
@@ -429,11 +420,11 @@ TEST_F(ListPlay, AScoreOpenedOverThePlayingListEndsTheListPlay) {
       if (base->Item(i)->Text.get() == QStringLiteral("7:楽譜を開く")) return base->Item(i);
     return fw::Shared<fw::MenuItem>();
   });
-  w().MCV()->RunContextualMenu(10, 10);
+  w->MCV()->RunContextualMenu(10, 10);
   fw::SetPopupMenuResponder(nullptr);
   EXPECT_EQ(Staff(), (std::vector<int>{76, 77}));
   ExpectAtRest();
-  EXPECT_EQ(w().PlayCV(1)->Backdrop.get(), PictureStopButton());
+  EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());
   ExpectSilence();
 }
 
@@ -441,16 +432,16 @@ TEST_F(ListPlay, NeedsTwoRowsAndIsNotRestartedWhilePlaying) {
   Entry(QStringLiteral("a"), {60});
   Refill();
   EXPECT_FALSE(MouseDown(2));
-  EXPECT_FALSE(w().repeatflag);
-  EXPECT_EQ(w().PlayCV(2)->Backdrop.get(), PictureRepeatButton());
+  EXPECT_FALSE(w->repeatflag);
+  EXPECT_EQ(w->PlayCV(2)->Backdrop.get(), PictureRepeatButton());
   Entry(QStringLiteral("b"), {62});
   Refill();
-  w().NoteChanged = false;
+  w->NoteChanged = false;
   EXPECT_TRUE(MouseDown(2));
-  const double start = w().startT;
+  const double start = w->startT;
   clock.Advance(1000);
   EXPECT_FALSE(MouseDown(2));
-  EXPECT_EQ(w().startT, start);
+  EXPECT_EQ(w->startT, start);
 }
 
 TEST_F(ListPlay, AnEntryWithoutNotesEndsItsPassAtOnce) {
@@ -458,15 +449,15 @@ TEST_F(ListPlay, AnEntryWithoutNotesEndsItsPassAtOnce) {
   Entry(QStringLiteral("b"), {62});
   Refill();
   StartAt(0);
-  ASSERT_TRUE(w().repeatflag);
-  EXPECT_EQ(w().noteCount, 0);
-  const double start = w().startT;
+  ASSERT_TRUE(w->repeatflag);
+  EXPECT_EQ(w->noteCount, 0);
+  const double start = w->startT;
   RunTo(start);
   EXPECT_TRUE(session().pause.pending);
-  EXPECT_EQ(w().Ti4()->Mode.get(), 0);
+  EXPECT_EQ(w->Ti4()->Mode.get(), 0);
   EXPECT_NEAR(session().pause.resumeAt - start, 5'000'000, 1);
   RunTo(session().pause.resumeAt);
-  EXPECT_EQ(w().LB0()->ListIndex.get(), 1);
+  EXPECT_EQ(w->LB0()->ListIndex.get(), 1);
   EXPECT_EQ(Staff(), std::vector<int>{62});
   EXPECT_TRUE(NoteOns(0).empty());
 }
@@ -477,28 +468,28 @@ TEST_F(ListPlay, AScoreAndAListPlayAtOnceAndStopOneByOne) {
   Refill();
   StartAt(0);
   Press(0);  // the score of the list's entry plays too
-  EXPECT_TRUE(w().playflag);
-  EXPECT_TRUE(w().repeatflag);
-  EXPECT_EQ(w().Ti2()->Mode.get(), 2);
-  EXPECT_EQ(w().Ti4()->Mode.get(), 2);
+  EXPECT_TRUE(w->playflag);
+  EXPECT_TRUE(w->repeatflag);
+  EXPECT_EQ(w->Ti2()->Mode.get(), 2);
+  EXPECT_EQ(w->Ti4()->Mode.get(), 2);
   // Both timers play the one list: each event once.
-  const double start = w().startT;
+  const double start = w->startT;
   RunTo(start + 1'000'000);
   EXPECT_EQ(NoteOns(start).size(), 2u);
   // The first stop ends the score play only.
   Press(1);
-  EXPECT_FALSE(w().playflag);
-  EXPECT_TRUE(w().repeatflag);
-  EXPECT_EQ(w().Ti2()->Mode.get(), 0);
-  EXPECT_EQ(w().Ti4()->Mode.get(), 2);
-  EXPECT_EQ(w().PlayCV(2)->Backdrop.get(), PictureRepeatButton());
-  EXPECT_FALSE(w().ST(13)->Visible.get());
-  EXPECT_TRUE(w().LB0()->Enabled.get());
+  EXPECT_FALSE(w->playflag);
+  EXPECT_TRUE(w->repeatflag);
+  EXPECT_EQ(w->Ti2()->Mode.get(), 0);
+  EXPECT_EQ(w->Ti4()->Mode.get(), 2);
+  EXPECT_EQ(w->PlayCV(2)->Backdrop.get(), PictureRepeatButton());
+  EXPECT_FALSE(w->ST(13)->Visible.get());
+  EXPECT_TRUE(w->LB0()->Enabled.get());
   // The list plays on: its next entry.
   Clear();
   ThroughThePause();
   EXPECT_EQ(Staff(), std::vector<int>{64});
-  RunTo(w().startT + 500000);
+  RunTo(w->startT + 500000);
   EXPECT_EQ(NotesOf(NoteOns(0)), std::vector<int>{64});
   Press(1);
   ExpectAtRest();
@@ -518,29 +509,29 @@ TEST_F(ListPlay, WhileOneTimerPausesTheOtherWaits) {
   RunTo(resumeAt - 1);
   EXPECT_TRUE(HeardSince(0).empty());
   RunTo(resumeAt);
-  EXPECT_EQ(w().Ti2()->Mode.get(), 2);
-  EXPECT_EQ(w().Ti4()->Mode.get(), 2);
-  RunTo(w().startT + 480000);
+  EXPECT_EQ(w->Ti2()->Mode.get(), 2);
+  EXPECT_EQ(w->Ti4()->Mode.get(), 2);
+  RunTo(w->startT + 480000);
   EXPECT_EQ(NoteOns(0).size(), 1u);
 }
 
 TEST_F(ListPlay, TheLoadingIndicator) {
-  w().ReadNote(1);
-  EXPECT_TRUE(w().noteReading);
-  EXPECT_TRUE(w().ST(17)->Visible.get());
-  EXPECT_EQ(w().ST(17)->Text.get(), QStringLiteral("楽譜読み込み中"));
-  EXPECT_EQ(w().MouseCursor.get(), fw::MouseCursorKind::Wait);
+  w->ReadNote(1);
+  EXPECT_TRUE(w->noteReading);
+  EXPECT_TRUE(w->ST(17)->Visible.get());
+  EXPECT_EQ(w->ST(17)->Text.get(), QStringLiteral("楽譜読み込み中"));
+  EXPECT_EQ(w->MouseCursor.get(), fw::MouseCursorKind::Wait);
   // Meanwhile the transport does nothing, and the piano still sounds.
   Note(136);
   EXPECT_FALSE(MouseDown(0));
   EXPECT_FALSE(MouseDown(1));
   EXPECT_TRUE(HeardSince(0).empty());
-  EXPECT_TRUE(w().PianoCV_MouseDown(w().PianoCV(), 470, 150));
+  EXPECT_TRUE(w->PianoCV_MouseDown(w->PianoCV(), 470, 150));
   EXPECT_FALSE(HeardSince(0).empty());
-  w().ReadNote(0);
-  EXPECT_FALSE(w().noteReading);
-  EXPECT_FALSE(w().ST(17)->Visible.get());
-  EXPECT_EQ(w().MouseCursor.get(), fw::MouseCursorKind::Finger);
+  w->ReadNote(0);
+  EXPECT_FALSE(w->noteReading);
+  EXPECT_FALSE(w->ST(17)->Visible.get());
+  EXPECT_EQ(w->MouseCursor.get(), fw::MouseCursorKind::Finger);
 }
 
 }  // namespace

@@ -21,7 +21,10 @@
 #include "app/Pictures.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
+#include "notes/StaffCoords.h"
 #include "playback/PlaybackSession.h"
+#include "main_window_fixture.h"
+#include "score_library_folder.h"
 #include "test_support.h"
 
 namespace pbtest {
@@ -32,76 +35,48 @@ struct Heard {
   double at;  // microseconds from the start of the pass given to HeardSince
 };
 
-class PlaybackWindow : public ::testing::Test {
+// The main window shown, with an application object, the manual clock at
+// 50 seconds (unless ManualTime says no) and a handler that throws failing
+// the test; file dialogs are counted.
+class PlaybackWindow : public testsupport::MainWindowTest {
  protected:
+  PlaybackWindow() {
+    withApplication = true;
+    checkHandlers = true;
+  }
   void SetUp() override {
-    if (ManualTime()) {
-      fw::SetClock(&clock);
-      clock.Set(50'000'000);
-    }
-    fw::Keyboard::ReleaseAll();
-    fw::SetMessageDialogResponder([](const fw::MessageDialog&) { return 2; });
+    manualClock = ManualTime();
+    OpenWindow();
+  }
+  void StartClock() override { clock.Set(50'000'000); }
+  std::unique_ptr<fw::Application> MakeApplication() override { return std::make_unique<App>(); }
+  // A subclass that installs more (a sink, a program folder) calls this too.
+  void BeforeBuild(MW_MW&) override {
     fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) {
       ++fileDialogs;
       return QString();
     });
-    app_ = std::make_unique<App>();
-    w_ = std::make_unique<MW_MW>();
-    app_->SetMainWindow(w_.get());
-    BeforeBuild();
-    w_->Build();
-    if (!w_->isVisible()) w_->show();
-    QApplication::processEvents();
-    exceptions_ = fw::ReportedExceptionCount();
-    fw::DefaultRecordingSink().Clear();
   }
-  void TearDown() override {
-    EXPECT_EQ(fw::ReportedExceptionCount(), exceptions_) << "a handler threw";
-    w_.reset();
-    app_.reset();
-    fw::Keyboard::ReleaseAll();
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
-    fw::SetClock(nullptr);
-  }
-
-  // Runs before the window builds its controls (a sink to install).
-  virtual void BeforeBuild() {}
   // False: the system clock, for checks in real time.
   virtual bool ManualTime() const { return true; }
 
-  MW_MW& w() { return *w_; }
-  playback::Session& session() { return playback::Session::Of(*w_); }
+  playback::Session& session() { return playback::Session::Of(*w); }
   double Now() { return fw::Microseconds(); }
 
   // A note (or, with velocity code "0", a rest) on a natural note number.
   void Note(int32_t left, int32_t note = 60, const char* dr = "4", const char* ve = "9") {
-    w_->CopyNote(left, 117, false, note, note, 0, 0, 0, QString::fromLatin1(ve), QString::fromLatin1(dr),
-                 QStringLiteral("C494"));
+    w->CopyNote(left, 117, false, note, note, 0, 0, 0, QString::fromLatin1(ve), QString::fromLatin1(dr),
+                QStringLiteral("C494"));
   }
 
   // A real press and release of a control through the window system.
-  void Click(fw::RectControl& c, QPoint pos = QPoint(10, 10)) {
-    QWidget* target = c.Widget();
-    QWindow* win = target->window()->windowHandle();
-    ASSERT_NE(win, nullptr);
-    const QPoint global = target->mapToGlobal(pos);
-    const QPointF local = win->mapFromGlobal(global);
-    ts_ += 5000;  // never a double click
-    qt_handleMouseEvent(win, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, ts_);
-    QApplication::processEvents();
-    ts_ += 10;
-    qt_handleMouseEvent(win, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, ts_);
-    QApplication::processEvents();
-  }
-  void Press(int index) { Click(*w_->PlayCV(index)); }
+  void Click(fw::RectControl& c, QPoint pos = QPoint(10, 10)) { mouse.Click(c.Widget(), pos); }
+  void Press(int index) { Click(*w->PlayCV(index)); }
   // The handler itself, for its result.
-  bool MouseDown(int index) { return w_->PlayCV_MouseDown(w_->PlayCV(index), 10, 10); }
+  bool MouseDown(int index) { return w->PlayCV_MouseDown(w->PlayCV(index), 10, 10); }
 
   std::vector<fw::Timer*> PlaybackTimers() {
-    return {w_->Ti2().get(), w_->Ti21().get(), w_->Ti41().get(), w_->Ti4().get(), &session().ResumeTimer()};
+    return {w->Ti2().get(), w->Ti21().get(), w->Ti41().get(), w->Ti4().get(), &session().ResumeTimer()};
   }
   // Runs every playback timer and the resume up to the clock time `until`,
   // each firing at the time it asked to wake (a running timer that asked
@@ -125,7 +100,7 @@ class PlaybackWindow : public ::testing::Test {
 
   // The score player's notes since the last Clear, their times from `start`.
   std::vector<Heard> HeardSince(double start) {
-    const int ch = w_->NP(1)->Channel();
+    const int ch = w->NP(1)->Channel();
     std::vector<Heard> out;
     for (const auto& e : fw::DefaultRecordingSink().Notes())
       if (e.channel == ch) out.push_back({e.note, e.velocity, double(e.microseconds) - start});
@@ -151,12 +126,8 @@ class PlaybackWindow : public ::testing::Test {
     return n->Overlay().convertToFormat(QImage::Format_ARGB32_Premultiplied) == want;
   }
 
-  fw::ManualClock clock;
-  std::unique_ptr<App> app_;
-  std::unique_ptr<MW_MW> w_;
-  int exceptions_ = 0;
   int fileDialogs = 0;
-  int ts_ = 100000;
+  testsupport::SystemMouse mouse;
 };
 
 // The same window with its score library in a temporary program folder:
@@ -164,28 +135,27 @@ class PlaybackWindow : public ::testing::Test {
 // files.
 class LibraryWindow : public PlaybackWindow {
  public:
-  void BeforeBuild() override {
-    fw::SetApplicationFolder(program_.path());
-    for (int i = 0; i < 7; ++i) QDir().mkpath(Category(i));
+  void BeforeBuild(MW_MW& window) override {
+    PlaybackWindow::BeforeBuild(window);
+    library_.Install();
   }
   void TearDown() override {
     PlaybackWindow::TearDown();
-    fw::SetApplicationFolder(QString());
+    testsupport::ScoreLibraryFolder::Uninstall();
   }
 
-  QString Category(int i) const { return program_.filePath(QStringLiteral("ScoreBox/Score0%1").arg(i)); }
+  QString Category(int i) const { return library_.Category(i); }
   QString EntryPath(const QString& title, int category = 0) const {
     return Category(category) + u'/' + title + QStringLiteral(".note");
   }
   // A score file of quarter notes 32 px apart from x 136, each on its
-  // staff line (C4 at y 144, 3 px a diatonic step), at a tempo step, its
-  // title in the header.
+  // staff line (notes::NoteLine: C4 at y 144, 3 px a diatonic step), at a
+  // tempo step, its title in the header.
   static QByteArray ScoreText(const QString& title, std::vector<int> notes, int tempo = 7) {
-    static const int step[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
     QString records;
     int left = 136;
     for (int n : notes) {
-      const int top = 144 - 3 * (step[n % 12] + 7 * (n / 12 - 5));
+      const int top = notes::NoteLine(n);
       records += QStringLiteral("%1,%2,0,%3,%3,0,0,0,9,4,C494 ").arg(left).arg(top).arg(n);
       left += 32;
     }
@@ -200,15 +170,15 @@ class LibraryWindow : public PlaybackWindow {
     WriteEntry(title, ScoreText(title, std::move(notes), tempo), category);
   }
   // The list shows category 0 again, its first row selected.
-  void Refill() { w().MBB(0)->Event_Action(); }
+  void Refill() { w->MBB(0)->Event_Action(); }
   // The note numbers of the score on the staff, in index order.
   std::vector<int> Staff() {
     std::vector<int> notes;
-    for (int i = 1; w().ICV(i); ++i) notes.push_back(w().ICV(i)->noteNo.get());
+    for (int i = 1; w->ICV(i); ++i) notes.push_back(w->ICV(i)->noteNo.get());
     return notes;
   }
 
-  QTemporaryDir program_;
+  testsupport::ScoreLibraryFolder library_;
 };
 
 }  // namespace pbtest

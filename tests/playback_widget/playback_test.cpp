@@ -18,10 +18,10 @@ class Playback : public pbtest::PlaybackWindow {
     Note(232, 65);
   }
   void SetTempoStep(int step) {
-    w().SL(1)->Value = step == 7 ? 8 : 7;
-    w().SL(1)->Value = step;
+    w->SL(1)->Value = step == 7 ? 8 : 7;
+    w->SL(1)->Value = step;
   }
-  void InputMode() { w().RBT(1)->Value = true; }
+  void InputMode() { w->RBT(1)->Value = true; }
 };
 
 TEST_F(Playback, TempoStepsTimeTheQuartersWithTheFactorTwice) {
@@ -29,14 +29,14 @@ TEST_F(Playback, TempoStepsTimeTheQuartersWithTheFactorTwice) {
     SCOPED_TRACE(step);
     FourQuarters();
     SetTempoStep(step);
-    const float d = w().d;
+    const float d = w->d;
     Clear();
     Press(0);
-    ASSERT_TRUE(w().playflag);
-    const double start = w().startT;
+    ASSERT_TRUE(w->playflag);
+    const double start = w->startT;
     // The list holds the factor once and the timer applies it again.
     const double quarter = double(notes::DurationOfCode(QStringLiteral("4"), d)) * double(d);
-    const double sounding = double(notes::DurationOfCode(QStringLiteral("4"), d)) * double(w().tGT) * double(d);
+    const double sounding = double(notes::DurationOfCode(QStringLiteral("4"), d)) * double(w->tGT) * double(d);
     RunTo(start + 4.9 * quarter + sounding);
     const std::vector<Heard> heard = HeardSince(start);
     ASSERT_EQ(heard.size(), 8u);
@@ -52,7 +52,7 @@ TEST_F(Playback, TempoStepsTimeTheQuartersWithTheFactorTwice) {
     if (step == 7) EXPECT_NEAR(heard[2].at - heard[0].at, 480000, 1);
     if (step == 0) EXPECT_NEAR(heard[2].at - heard[0].at, 1080000, 1);
     MouseDown(1);
-    w().ClearNotes();
+    w->ClearNotes();
   }
 }
 
@@ -63,8 +63,8 @@ TEST_F(Playback, ATickPlaysEveryEventDueAndSleepsUntilTheNext) {
   Note(136, 67);
   Note(200, 72);
   Press(0);
-  const double start = w().startT;
-  fw::Timer& ti2 = *w().Ti2();
+  const double start = w->startT;
+  fw::Timer& ti2 = *w->Ti2();
   ASSERT_TRUE(ti2.WakeTime());
   EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + 480000);
   // Late by 3 ms: the one tick plays the whole chord at once, in list order.
@@ -76,51 +76,51 @@ TEST_F(Playback, ATickPlaysEveryEventDueAndSleepsUntilTheNext) {
   EXPECT_EQ(heard[0].note, 60);
   EXPECT_EQ(heard[1].note, 64);
   EXPECT_EQ(heard[2].note, 67);
-  EXPECT_EQ(w().noteNo, 4);
+  EXPECT_EQ(w->noteNo, 4);
   // Then it sleeps until the chord's note-offs are due.
   ASSERT_TRUE(ti2.WakeTime());
-  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w().Ptime[4] * double(w().d));
+  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w->Ptime[4] * double(w->d));
   // A tick before its time plays nothing and asks again.
   clock.Set(int64_t(start) + 600000);
   ti2.Fire();
   EXPECT_EQ(HeardSince(start).size(), 3u);
-  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w().Ptime[4] * double(w().d));
+  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w->Ptime[4] * double(w->d));
 }
 
 TEST_F(Playback, ThePausePlaysTheNextPassWithoutHoldingTheWindow) {
   Note(136, 60);
   Note(168, 62);
   Press(0);
-  const double start = w().startT;
-  fw::Timer& ti2 = *w().Ti2();
-  w().KeyPush(40, 90);  // a key drawn pressed
+  const double start = w->startT;
+  fw::Timer& ti2 = *w->Ti2();
+  w->KeyPush(40, 90);  // a key drawn pressed
   RunTo(start + 1'500'000);
   ASSERT_EQ(HeardSince(start).size(), 5u);
   // End of the pass: the cursor back to 1, the score at its start, the timer
   // off, the piano drawn released, and the resume 5 s later.
-  EXPECT_EQ(w().noteNo, 1);
-  EXPECT_EQ(w().MSB()->Value.get(), 0);
+  EXPECT_EQ(w->noteNo, 1);
+  EXPECT_EQ(w->MSB()->Value.get(), 0);
   EXPECT_EQ(ti2.Mode.get(), 0);
-  EXPECT_FALSE(w().PianoCV()->HasOverlay());
+  EXPECT_FALSE(w->PianoCV()->HasOverlay());
   ASSERT_TRUE(session().pause.pending);
   const double resumeAt = session().pause.resumeAt;
-  const double lastEvent = start + w().Ptime[4] * double(w().d);
+  const double lastEvent = start + w->Ptime[4] * double(w->d);
   EXPECT_NEAR(resumeAt - lastEvent, 5'000'000, 1);
   // The window answers meanwhile: the tempo slider works at once.
-  w().SL(1)->Value = 7;
-  w().SL(1)->Value = 8;
-  EXPECT_FLOAT_EQ(w().d, 0.95f);
-  w().SL(1)->Value = 7;
+  w->SL(1)->Value = 7;
+  w->SL(1)->Value = 8;
+  EXPECT_FLOAT_EQ(w->d, 0.95f);
+  w->SL(1)->Value = 7;
   RunTo(resumeAt - 1);
   EXPECT_EQ(ti2.Mode.get(), 0);
   EXPECT_EQ(HeardSince(start).size(), 5u);
   RunTo(resumeAt);
   EXPECT_EQ(ti2.Mode.get(), 2);
-  EXPECT_NEAR(w().startT, resumeAt, 1);
+  EXPECT_NEAR(w->startT, resumeAt, 1);
   EXPECT_FALSE(session().pause.pending);
   // The next pass plays the same list from the new start.
   Clear();
-  const double again = w().startT;
+  const double again = w->startT;
   RunTo(again + 1'500'000);
   const std::vector<Heard> heard = HeardSince(again);
   ASSERT_EQ(heard.size(), 4u);
@@ -133,17 +133,17 @@ TEST_F(Playback, InputModePausesSixSecondsAfterRemovingTheLastMark) {
   InputMode();
   Note(136, 60);
   Press(0);
-  fw::Timer& ti21 = *w().Ti21();
+  fw::Timer& ti21 = *w->Ti21();
   EXPECT_EQ(ti21.Mode.get(), 2);
-  EXPECT_EQ(w().Ti2()->Mode.get(), 0);
-  const double start = w().startT;
+  EXPECT_EQ(w->Ti2()->Mode.get(), 0);
+  const double start = w->startT;
   RunTo(start + 480000);
-  EXPECT_TRUE(Marked(w().ICV(1)));
+  EXPECT_TRUE(Marked(w->ICV(1)));
   RunTo(start + 1'000'000);
-  EXPECT_FALSE(w().ICV(1)->HasOverlay());
+  EXPECT_FALSE(w->ICV(1)->HasOverlay());
   EXPECT_EQ(ti21.Mode.get(), 0);
   const double resumeAt = session().pause.resumeAt;
-  EXPECT_NEAR(resumeAt - (start + w().Ptime[2] * double(w().d)), 6'000'000, 1);
+  EXPECT_NEAR(resumeAt - (start + w->Ptime[2] * double(w->d)), 6'000'000, 1);
   RunTo(resumeAt);
   EXPECT_EQ(ti21.Mode.get(), 2);
 }
@@ -154,20 +154,20 @@ TEST_F(Playback, StopDuringAPassEndsEveryNoteAndPlaysNoMore) {
   Note(168, 62);
   Note(1100, 64);
   Press(0);
-  const double start = w().startT;
+  const double start = w->startT;
   RunTo(start + 500000);
-  ASSERT_TRUE(Marked(w().ICV(1)));
-  w().MSB()->Value = 144;  // the user scrolled meanwhile
+  ASSERT_TRUE(Marked(w->ICV(1)));
+  w->MSB()->Value = 144;  // the user scrolled meanwhile
   Clear();
   Press(1);
-  EXPECT_FALSE(w().playflag);
-  EXPECT_EQ(w().Ti21()->Mode.get(), 0);
-  EXPECT_FALSE(w().ST(13)->Visible.get());
-  EXPECT_EQ(w().PlayCV(0)->Backdrop.get(), PicturePlayButton());
-  EXPECT_EQ(w().PlayCV(2)->Backdrop.get(), PictureRepeatButton());
-  EXPECT_EQ(w().PlayCV(1)->Backdrop.get(), PictureStopButton());  // after the release
-  EXPECT_TRUE(w().LB0()->Enabled.get());
-  EXPECT_TRUE(w().PMS()->Enabled.get());
+  EXPECT_FALSE(w->playflag);
+  EXPECT_EQ(w->Ti21()->Mode.get(), 0);
+  EXPECT_FALSE(w->ST(13)->Visible.get());
+  EXPECT_EQ(w->PlayCV(0)->Backdrop.get(), PicturePlayButton());
+  EXPECT_EQ(w->PlayCV(2)->Backdrop.get(), PictureRepeatButton());
+  EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());  // after the release
+  EXPECT_TRUE(w->LB0()->Enabled.get());
+  EXPECT_TRUE(w->PMS()->Enabled.get());
   // Notes 21 to 108 end on the score player, in order.
   const std::vector<Heard> offs = HeardSince(0);
   ASSERT_EQ(offs.size(), 88u);
@@ -176,8 +176,8 @@ TEST_F(Playback, StopDuringAPassEndsEveryNoteAndPlaysNoMore) {
     EXPECT_EQ(offs[size_t(k)].velocity, 0);
   }
   // The last event's note loses its mark and the score goes back to its start.
-  EXPECT_FALSE(w().ICV(1)->HasOverlay());
-  EXPECT_EQ(w().MSB()->Value.get(), 0);
+  EXPECT_FALSE(w->ICV(1)->HasOverlay());
+  EXPECT_EQ(w->MSB()->Value.get(), 0);
   Clear();
   RunTo(start + 20'000'000);
   EXPECT_TRUE(HeardSince(0).empty());
@@ -187,27 +187,27 @@ TEST_F(Playback, TheStopPictureShowsWhilePressedAfterStoppingSomething) {
   Note(136);
   Press(0);
   EXPECT_TRUE(MouseDown(1));
-  EXPECT_EQ(w().PlayCV(1)->Backdrop.get(), PictureStopButtonB());
-  w().PlayCV_MouseUp(w().PlayCV(1), 10, 10);
-  EXPECT_EQ(w().PlayCV(1)->Backdrop.get(), PictureStopButton());
+  EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButtonB());
+  w->PlayCV_MouseUp(w->PlayCV(1), 10, 10);
+  EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());
   // A stop with nothing playing leaves the picture as it is.
   EXPECT_TRUE(MouseDown(1));
-  EXPECT_EQ(w().PlayCV(1)->Backdrop.get(), PictureStopButton());
+  EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());
 }
 
 TEST_F(Playback, StopDuringThePauseStaysAStop) {
   Note(136, 60);
   Press(0);
-  const double start = w().startT;
+  const double start = w->startT;
   RunTo(start + 1'000'000);
   ASSERT_TRUE(session().pause.pending);
   const double resumeAt = session().pause.resumeAt;
   Press(1);
-  EXPECT_FALSE(w().playflag);
+  EXPECT_FALSE(w->playflag);
   EXPECT_FALSE(session().pause.pending);
   Clear();
   RunTo(resumeAt + 10'000'000);
-  EXPECT_EQ(w().Ti2()->Mode.get(), 0);
+  EXPECT_EQ(w->Ti2()->Mode.get(), 0);
   EXPECT_TRUE(HeardSince(0).empty());
 
   // A play started after such a stop is another play: the old pause does
@@ -215,9 +215,9 @@ TEST_F(Playback, StopDuringThePauseStaysAStop) {
   Press(0);
   Press(1);
   Press(0);
-  const double newStart = w().startT;
+  const double newStart = w->startT;
   session().ResumeTimer().Fire();
-  EXPECT_EQ(w().startT, newStart);
+  EXPECT_EQ(w->startT, newStart);
   RunTo(newStart + 500000);
   EXPECT_EQ(NoteOns(newStart).size(), 1u);
 }
@@ -225,74 +225,74 @@ TEST_F(Playback, StopDuringThePauseStaysAStop) {
 TEST_F(Playback, TheResumeKeepsToItsTime) {
   Note(136);
   Press(0);
-  RunTo(w().startT + 1'000'000);
+  RunTo(w->startT + 1'000'000);
   const double resumeAt = session().pause.resumeAt;
   // Fired early (by hand), it waits on.
   clock.Set(int64_t(resumeAt) - 1000);
   session().ResumeTimer().Fire();
-  EXPECT_EQ(w().Ti2()->Mode.get(), 0);
+  EXPECT_EQ(w->Ti2()->Mode.get(), 0);
   EXPECT_TRUE(session().pause.pending);
   ASSERT_TRUE(session().ResumeTimer().WakeTime());
   EXPECT_DOUBLE_EQ(*session().ResumeTimer().WakeTime(), resumeAt);
   RunTo(resumeAt);
-  EXPECT_EQ(w().Ti2()->Mode.get(), 2);
+  EXPECT_EQ(w->Ti2()->Mode.get(), 2);
 }
 
 TEST_F(Playback, StopBeforeAnyPlaybackEndsTheNotesAndNothingElse) {
-  w().LB0()->Enabled = false;
-  w().MSB()->Value = 288;
+  w->LB0()->Enabled = false;
+  w->MSB()->Value = 288;
   EXPECT_FALSE(MouseDown(1));
   EXPECT_EQ(HeardSince(0).size(), 88u);
-  EXPECT_TRUE(w().LB0()->Enabled.get());
-  EXPECT_EQ(w().MSB()->Value.get(), 288);
-  EXPECT_EQ(w().PlayCV(1)->Backdrop.get(), PictureStopButton());
+  EXPECT_TRUE(w->LB0()->Enabled.get());
+  EXPECT_EQ(w->MSB()->Value.get(), 288);
+  EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());
 }
 
 TEST_F(Playback, StopAfterAnEarlierPlaybackScrollsBackWhenTheLastNoteRemains) {
   Note(136);
   Press(0);
-  RunTo(w().startT + 600000);
+  RunTo(w->startT + 600000);
   Press(1);
-  w().MSB()->Value = 288;
+  w->MSB()->Value = 288;
   EXPECT_TRUE(MouseDown(1));
-  EXPECT_EQ(w().MSB()->Value.get(), 0);
+  EXPECT_EQ(w->MSB()->Value.get(), 0);
   // Once that note is gone, nothing scrolls.
-  w().MSB()->Value = 288;
-  w().ICV(1)->Close();
+  w->MSB()->Value = 288;
+  w->ICV(1)->Close();
   QApplication::processEvents();
   EXPECT_TRUE(MouseDown(1));
-  EXPECT_EQ(w().MSB()->Value.get(), 288);
+  EXPECT_EQ(w->MSB()->Value.get(), 288);
 }
 
 TEST_F(Playback, PlayNeedsANoteAndIsNotRestartedWhilePlaying) {
   EXPECT_FALSE(MouseDown(0));
-  EXPECT_FALSE(w().playflag);
-  EXPECT_FALSE(w().ST(13)->Visible.get());
-  EXPECT_EQ(w().PlayCV(0)->Backdrop.get(), PicturePlayButton());
-  EXPECT_TRUE(w().LB0()->Enabled.get());
+  EXPECT_FALSE(w->playflag);
+  EXPECT_FALSE(w->ST(13)->Visible.get());
+  EXPECT_EQ(w->PlayCV(0)->Backdrop.get(), PicturePlayButton());
+  EXPECT_TRUE(w->LB0()->Enabled.get());
 
   Note(136);
   EXPECT_TRUE(MouseDown(0));
-  EXPECT_TRUE(w().playflag);
-  EXPECT_TRUE(w().ST(13)->Visible.get());
-  EXPECT_EQ(w().ST(13)->Text.get(), QStringLiteral("楽譜　演奏中  ! ! "));
-  EXPECT_EQ(w().PlayCV(0)->Backdrop.get(), PicturePlayButtonB());
-  EXPECT_FALSE(w().LB0()->Enabled.get());
-  EXPECT_FALSE(w().PMS()->Enabled.get());
-  const double start = w().startT;
+  EXPECT_TRUE(w->playflag);
+  EXPECT_TRUE(w->ST(13)->Visible.get());
+  EXPECT_EQ(w->ST(13)->Text.get(), QStringLiteral("楽譜　演奏中  ! ! "));
+  EXPECT_EQ(w->PlayCV(0)->Backdrop.get(), PicturePlayButtonB());
+  EXPECT_FALSE(w->LB0()->Enabled.get());
+  EXPECT_FALSE(w->PMS()->Enabled.get());
+  const double start = w->startT;
   clock.Advance(100000);
   EXPECT_FALSE(MouseDown(0));
-  EXPECT_EQ(w().startT, start);
+  EXPECT_EQ(w->startT, start);
 }
 
 TEST_F(Playback, ScrolledScoreIsPlayedFromItsStart) {
   Note(136, 60);
   Note(1200, 62);
-  w().MSB()->Value = 720;
+  w->MSB()->Value = 720;
   Press(0);
-  EXPECT_EQ(w().MSB()->Value.get(), 0);
+  EXPECT_EQ(w->MSB()->Value.get(), 0);
   // Two groups: the second one quarter after the first.
-  EXPECT_EQ(w().Ptime[3], 960000.0);
+  EXPECT_EQ(w->Ptime[3], 960000.0);
 }
 
 TEST_F(Playback, InputModeMarksTheSoundingNoteAndTurnsThePage) {
@@ -309,22 +309,22 @@ TEST_F(Playback, InputModeMarksTheSoundingNoteAndTurnsThePage) {
     }
     ~Watch() override { fw::SetNoteSink(nullptr); }
   } watch;
-  watch.w = &w();
+  watch.w = w.get();
   fw::SetNoteSink(&watch);
   Press(0);
-  const double start = w().startT;
+  const double start = w->startT;
   RunTo(start + 480000);
-  EXPECT_TRUE(Marked(w().ICV(1)));
+  EXPECT_TRUE(Marked(w->ICV(1)));
   RunTo(start + 950000);  // the note-off: its mark goes
-  EXPECT_FALSE(w().ICV(1)->HasOverlay());
+  EXPECT_FALSE(w->ICV(1)->HasOverlay());
   RunTo(start + 960000);  // the rest is never marked
-  EXPECT_FALSE(w().ICV(2)->HasOverlay());
-  EXPECT_EQ(w().MSB()->Value.get(), 0);
+  EXPECT_FALSE(w->ICV(2)->HasOverlay());
+  EXPECT_EQ(w->MSB()->Value.get(), 0);
   RunTo(start + 1440000);
   // The page turned by 720 before the note sounded; the note is marked at 280.
-  EXPECT_EQ(w().MSB()->Value.get(), 720);
-  EXPECT_EQ(w().ICV(3)->Left.get(), 280);
-  EXPECT_TRUE(Marked(w().ICV(3)));
+  EXPECT_EQ(w->MSB()->Value.get(), 720);
+  EXPECT_EQ(w->ICV(3)->Left.get(), 280);
+  EXPECT_TRUE(Marked(w->ICV(3)));
   ASSERT_EQ(watch.heard.size(), 2u);
   EXPECT_EQ(watch.heard[1], std::make_pair(64, 720));
 }
@@ -335,17 +335,17 @@ TEST_F(Playback, InAChordTheLastNoteOfTheTickCarriesTheMark) {
   Note(136, 64);
   Note(136, 67);
   Press(0);
-  RunTo(w().startT + 480000);
-  EXPECT_EQ(NoteOns(w().startT).size(), 3u);
-  EXPECT_FALSE(w().ICV(1)->HasOverlay());
-  EXPECT_FALSE(w().ICV(2)->HasOverlay());
-  EXPECT_TRUE(Marked(w().ICV(3)));
+  RunTo(w->startT + 480000);
+  EXPECT_EQ(NoteOns(w->startT).size(), 3u);
+  EXPECT_FALSE(w->ICV(1)->HasOverlay());
+  EXPECT_FALSE(w->ICV(2)->HasOverlay());
+  EXPECT_TRUE(Marked(w->ICV(3)));
   // Perform mode marks nothing.
   Press(1);
-  w().RBT(0)->Value = true;
+  w->RBT(0)->Value = true;
   Press(0);
-  RunTo(w().startT + 480000);
-  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(w().ICV(i)->HasOverlay()) << i;
+  RunTo(w->startT + 480000);
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(w->ICV(i)->HasOverlay()) << i;
 }
 
 TEST_F(Playback, ANoteClosedWhilePlayingStillSoundsButIsNotMarked) {
@@ -354,10 +354,10 @@ TEST_F(Playback, ANoteClosedWhilePlayingStillSoundsButIsNotMarked) {
   Note(168, 62);
   Note(1100, 64);
   Press(0);
-  const double start = w().startT;
-  QPointer<NoteCV> second = w().ICV(2).get();
-  QPointer<NoteCV> third = w().ICV(3).get();
-  w().ICV(1)->Close();  // the later notes move down by one
+  const double start = w->startT;
+  QPointer<NoteCV> second = w->ICV(2).get();
+  QPointer<NoteCV> third = w->ICV(3).get();
+  w->ICV(1)->Close();  // the later notes move down by one
   QApplication::processEvents();
   RunTo(start + 500000);
   ASSERT_EQ(NoteOns(start).size(), 1u);
@@ -370,7 +370,7 @@ TEST_F(Playback, ANoteClosedWhilePlayingStillSoundsButIsNotMarked) {
   QApplication::processEvents();
   RunTo(start + 1440000);
   EXPECT_EQ(NoteOns(start).size(), 3u);
-  EXPECT_EQ(w().MSB()->Value.get(), 0);  // no page turn for a closed note
+  EXPECT_EQ(w->MSB()->Value.get(), 0);  // no page turn for a closed note
 }
 
 TEST_F(Playback, ATempoChangeActsAtTheNextTick) {
@@ -378,14 +378,14 @@ TEST_F(Playback, ATempoChangeActsAtTheNextTick) {
   Note(168, 62);
   Note(200, 64);
   Press(0);
-  const double start = w().startT;
-  fw::Timer& ti2 = *w().Ti2();
+  const double start = w->startT;
+  fw::Timer& ti2 = *w->Ti2();
   RunTo(start + 500000);
   ASSERT_EQ(NoteOns(start).size(), 1u);
   // A faster tempo: the timer wakes at once and the next events are due
   // against the same start at the new factor.
   clock.Set(int64_t(start) + 800000);
-  w().SL(1)->Value = 12;  // d = 0.75
+  w->SL(1)->Value = 12;  // d = 0.75
   ASSERT_TRUE(ti2.WakeTime());
   EXPECT_DOUBLE_EQ(*ti2.WakeTime(), Now());
   ti2.Fire();
@@ -395,13 +395,13 @@ TEST_F(Playback, ATempoChangeActsAtTheNextTick) {
   ASSERT_EQ(heard.size(), 3u);
   EXPECT_EQ(heard[2].note, 62);
   EXPECT_EQ(heard[2].at, 800000);
-  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w().Ptime[4] * 0.75);
+  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w->Ptime[4] * 0.75);
   // A slower tempo holds playback until the elapsed time reaches the next
   // event's new time.
-  w().SL(1)->Value = 0;  // d = 1.5
-  RunTo(start + w().Ptime[4] * 1.5 - 1);
+  w->SL(1)->Value = 0;  // d = 1.5
+  RunTo(start + w->Ptime[4] * 1.5 - 1);
   EXPECT_EQ(HeardSince(start).size(), 3u);
-  RunTo(start + w().Ptime[4] * 1.5);
+  RunTo(start + w->Ptime[4] * 1.5);
   EXPECT_EQ(HeardSince(start).size(), 4u);
 }
 
@@ -410,27 +410,27 @@ TEST_F(Playback, ErrorsInTheTransportEndEveryPlay) {
   // needs is gone.
   InputMode();
   Note(136);
-  w().LB0()->AddRow(QStringLiteral("a"));
-  w().LB0()->AddRow(QStringLiteral("b"));
-  w().LB0()->ListIndex = 0;
+  w->LB0()->AddRow(QStringLiteral("a"));
+  w->LB0()->AddRow(QStringLiteral("b"));
+  w->LB0()->ListIndex = 0;
   Press(2);
   Press(0);
-  ASSERT_EQ(w().Ti21()->Mode.get(), 2);
-  ASSERT_EQ(w().Ti41()->Mode.get(), 2);
-  w().PMS()->Close();
+  ASSERT_EQ(w->Ti21()->Mode.get(), 2);
+  ASSERT_EQ(w->Ti41()->Mode.get(), 2);
+  w->PMS()->Close();
   QApplication::processEvents();
   testing::internal::CaptureStderr();
   EXPECT_FALSE(MouseDown(1));
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("PlayCV_MouseDown"), std::string::npos) << err;
-  for (fw::Timer* t : {w().Ti2().get(), w().Ti21().get(), w().Ti41().get(), w().Ti4().get()})
+  for (fw::Timer* t : {w->Ti2().get(), w->Ti21().get(), w->Ti41().get(), w->Ti4().get()})
     EXPECT_EQ(t->Mode.get(), 0) << t->Name.get().toStdString();
-  EXPECT_FALSE(w().playflag);
-  EXPECT_FALSE(w().repeatflag);
-  EXPECT_FALSE(w().noteReading);
-  EXPECT_FALSE(w().ST(13)->Visible.get());
-  EXPECT_EQ(w().PlayCV(2)->Backdrop.get(), PictureRepeatButton());
-  exceptions_ = fw::ReportedExceptionCount();
+  EXPECT_FALSE(w->playflag);
+  EXPECT_FALSE(w->repeatflag);
+  EXPECT_FALSE(w->noteReading);
+  EXPECT_FALSE(w->ST(13)->Visible.get());
+  EXPECT_EQ(w->PlayCV(2)->Backdrop.get(), PictureRepeatButton());
+  handlerExceptions = fw::ReportedExceptionCount();
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ class TimedSink : public fw::NoteSink {
 class ProgramSound : public pbtest::PlaybackWindow {
  protected:
   bool ManualTime() const override { return false; }
-  void BeforeBuild() override {
+  void BeforeBuild(MW_MW& window) override {
+    PlaybackWindow::BeforeBuild(window);
     synth_ = std::make_unique<fw::FluidSynthSink>();
     timed_ = std::make_unique<TimedSink>(*synth_);
     fw::SetNoteSink(timed_.get());
@@ -70,12 +71,12 @@ class ProgramSound : public pbtest::PlaybackWindow {
   }
   // The score player on the standard drum kit: a short side stick per note.
   void Sticks(int count) {
-    w().NP(1)->Instrument = 16385;
+    w->NP(1)->Instrument = 16385;
     for (int k = 0; k < count; ++k) Note(136 + 32 * k, 37);
   }
   void SetTempoStep(int step) {
-    w().SL(1)->Value = step == 7 ? 8 : 7;
-    w().SL(1)->Value = step;
+    w->SL(1)->Value = step == 7 ? 8 : 7;
+    w->SL(1)->Value = step;
   }
   double Period() const { return synth_->Audio().periodSize * 1000.0 / synth_->Audio().sampleRate; }
 
@@ -88,7 +89,7 @@ TEST_F(ProgramSound, DISABLED_QuartersAt480MsAtStep7AndTheNextPassAfterThePause)
   ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
   Sticks(4);
   SetTempoStep(7);
-  w().RBN(0)->Value = true;  // gate 0.75
+  w->RBN(0)->Value = true;  // gate 0.75
   devicesound::MonitorRecorder rec;
   ASSERT_TRUE(rec.Start());
   Press(0);
@@ -177,12 +178,12 @@ Release OfflineRelease(double holdMs) {
 TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
   CHORDWELL_REQUIRE_SOUND_SERVER();
   ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
-  w().NP(1)->Instrument = 17;  // an organ: a steady sound until the note-off
+  w->NP(1)->Instrument = 17;  // an organ: a steady sound until the note-off
   Note(136, 84, "0");          // a whole note C6
   // Its samples are read before the recording.
-  w().NP(1)->PlayNote(84, 1);
+  w->NP(1)->PlayNote(84, 1);
   devicesound::Wait(300);
-  w().NP(1)->PlayNote(84, 0);
+  w->NP(1)->PlayNote(84, 0);
   devicesound::Wait(1500);
   timed_->calls.clear();
   devicesound::MonitorRecorder rec;
@@ -230,13 +231,13 @@ TEST_F(ProgramSound, DISABLED_VolumeZeroIsSilent) {
   CHORDWELL_REQUIRE_SOUND_SERVER();
   ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
   Sticks(2);
-  w().SL(0)->Value = 0;
+  w->SL(0)->Value = 0;
   devicesound::MonitorRecorder rec;
   ASSERT_TRUE(rec.Start());
   Press(0);
   devicesound::Wait(1100);
   Press(1);
-  w().SL(0)->Value = 5;
+  w->SL(0)->Value = 5;
   Press(0);
   devicesound::Wait(1100);
   Press(1);

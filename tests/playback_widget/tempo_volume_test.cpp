@@ -6,6 +6,7 @@
 #include "framework/FluidSynthSink.h"
 #include "playback/TempoVolume.h"
 #include "playback_fixture.h"
+#include "tempo_table.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ class Sliders : public pbtest::PlaybackWindow {
 };
 
 TEST_F(Sliders, BeforeTheFirstChange) {
-  EXPECT_EQ(w().ST(5)->Text.get(), QStringLiteral("120"));
-  EXPECT_EQ(w().ST(11)->Text.get(), QStringLiteral("Moderato"));
-  EXPECT_EQ(w().ST(25)->Text.get(), QString());
-  EXPECT_EQ(w().d, 1.0f);
-  EXPECT_EQ(w().tempo, QString());
-  EXPECT_EQ(w().SpeakerCV()->Backdrop.get(), PictureSpeaker0());
-  EXPECT_EQ(w().SL(0)->Value.get(), 5);
-  EXPECT_EQ(w().SL(1)->Value.get(), 7);
+  EXPECT_EQ(w->ST(5)->Text.get(), QStringLiteral("120"));
+  EXPECT_EQ(w->ST(11)->Text.get(), QStringLiteral("Moderato"));
+  EXPECT_EQ(w->ST(25)->Text.get(), QString());
+  EXPECT_EQ(w->d, 1.0f);
+  EXPECT_EQ(w->tempo, QString());
+  EXPECT_EQ(w->SpeakerCV()->Backdrop.get(), PictureSpeaker0());
+  EXPECT_EQ(w->SL(0)->Value.get(), 5);
+  EXPECT_EQ(w->SL(1)->Value.get(), 7);
 }
 
 TEST_F(Sliders, VolumeStepsSetTheGainAndTheSpeaker) {
@@ -31,71 +32,59 @@ TEST_F(Sliders, VolumeStepsSetTheGainAndTheSpeaker) {
       {0, PictureSpeaker0}, {1, PictureSpeaker0}, {2, PictureSpeaker1}, {3, PictureSpeaker1}, {4, PictureSpeaker2},
       {5, PictureSpeaker2}, {6, PictureSpeaker2}, {7, PictureSpeaker2}, {8, PictureSpeaker3}, {9, PictureSpeaker3},
   };
-  w().SL(1)->Value = 3;
-  const float d = w().d;
-  const QString labels = w().ST(5)->Text.get() + w().ST(11)->Text.get() + w().tempo;
+  w->SL(1)->Value = 3;
+  const float d = w->d;
+  const QString labels = w->ST(5)->Text.get() + w->ST(11)->Text.get() + w->tempo;
   for (const auto& [step, picture] : rows) {
-    w().SL(0)->Value = step == 5 ? 4 : 5;
+    w->SL(0)->Value = step == 5 ? 4 : 5;
     fw::DefaultRecordingSink().Clear();
-    w().SL(0)->Value = step;
+    w->SL(0)->Value = step;
     ASSERT_TRUE(Gain()) << step;
     EXPECT_EQ(*Gain(), playback::VolumeGain(playback::VolumeLevel(step))) << step;
-    EXPECT_EQ(w().SpeakerCV()->Backdrop.get(), picture()) << step;
+    EXPECT_EQ(w->SpeakerCV()->Backdrop.get(), picture()) << step;
   }
   EXPECT_EQ(*Gain(), playback::VolumeGain(7));
   EXPECT_EQ(playback::VolumeGain(playback::VolumeLevel(0)), 0.0f);
   // The volume touches nothing of the tempo.
-  EXPECT_EQ(w().d, d);
-  EXPECT_EQ(w().ST(5)->Text.get() + w().ST(11)->Text.get() + w().tempo, labels);
+  EXPECT_EQ(w->d, d);
+  EXPECT_EQ(w->ST(5)->Text.get() + w->ST(11)->Text.get() + w->tempo, labels);
   // From 4 to 5 the level stays 4, and it is set again.
-  w().SL(0)->Value = 4;
+  w->SL(0)->Value = 4;
   fw::DefaultRecordingSink().Clear();
-  w().SL(0)->Value = 5;
+  w->SL(0)->Value = 5;
   EXPECT_EQ(Gain(), std::optional<float>(fw::FluidSynthSink::kDefaultGain));
 }
 
 TEST_F(Sliders, TempoStepsSetTheFactorTheLabelsAndTheTempoEvent) {
-  struct Row {
-    int step;
-    float d;
-    const char* number;
-    const char* name;
-    const char* tempo;
-  };
-  const Row rows[] = {
-      {0, 1.5f, "40", "Largo", "00FF5103124F80"},         {7, 1.0f, "110", "Moderato", "00FF510307A120"},
-      {8, 0.95f, "120", "Moderato", "00FF5103070AE2"},    {12, 0.75f, "160", "Presto", "00FF51030493E0"},
-      {14, 0.65f, "190", "Presto", "00FF510303450D"},     {15, 0.6f, "210", "Prestissimo", "00FF5103045C12"},
-  };
   fw::DefaultRecordingSink().Clear();
-  for (const Row& r : rows) {
-    w().SL(1)->Value = r.step == 7 ? 8 : 7;
-    w().SL(1)->Value = r.step;
-    EXPECT_EQ(w().d, r.d) << r.step;
-    EXPECT_EQ(w().ST(5)->Text.get(), QString::fromLatin1(r.number)) << r.step;
-    EXPECT_EQ(w().ST(25)->Text.get(), QString::fromLatin1(r.number)) << r.step;
-    EXPECT_EQ(w().ST(11)->Text.get(), QString::fromLatin1(r.name)) << r.step;
-    EXPECT_EQ(w().tempo, QString::fromLatin1(r.tempo)) << r.step;
+  for (const testsupport::TempoRow& r : testsupport::kTempoRows) {
+    w->SL(1)->Value = r.step == 7 ? 8 : 7;
+    w->SL(1)->Value = r.step;
+    EXPECT_EQ(w->d, r.factor) << r.step;
+    EXPECT_EQ(w->ST(5)->Text.get(), QString::fromLatin1(r.number)) << r.step;
+    EXPECT_EQ(w->ST(25)->Text.get(), QString::fromLatin1(r.number)) << r.step;
+    EXPECT_EQ(w->ST(11)->Text.get(), QString::fromLatin1(r.name)) << r.step;
+    EXPECT_EQ(w->tempo, QStringLiteral("00FF5103") + QString::fromLatin1(r.field)) << r.step;
   }
   // The tempo never touches the volume.
   EXPECT_FALSE(Gain());
-  EXPECT_EQ(w().SpeakerCV()->Backdrop.get(), PictureSpeaker0());
+  EXPECT_EQ(w->SpeakerCV()->Backdrop.get(), PictureSpeaker0());
 }
 
 TEST_F(Sliders, ArrowKeysStopAtTheEnds) {
-  w().SL(0)->Value = 9;
-  w().SL(1)->Value = 15;
+  w->SL(0)->Value = 9;
+  w->SL(1)->Value = 15;
   fw::DefaultRecordingSink().Clear();
-  const QString tempo = w().tempo;
-  EXPECT_TRUE(w().Event_KeyDown(QString(QChar(30))));  // up: volume
-  EXPECT_TRUE(w().Event_KeyDown(QString(QChar(29))));  // right: tempo
-  EXPECT_EQ(w().SL(0)->Value.get(), 9);
-  EXPECT_EQ(w().SL(1)->Value.get(), 15);
+  const QString tempo = w->tempo;
+  EXPECT_TRUE(w->Event_KeyDown(QString(QChar(30))));  // up: volume
+  EXPECT_TRUE(w->Event_KeyDown(QString(QChar(29))));  // right: tempo
+  EXPECT_EQ(w->SL(0)->Value.get(), 9);
+  EXPECT_EQ(w->SL(1)->Value.get(), 15);
   EXPECT_FALSE(Gain());
-  EXPECT_EQ(w().d, 0.6f);
-  EXPECT_EQ(w().tempo, tempo);
-  EXPECT_TRUE(w().Event_KeyDown(QString(QChar(31))));  // down
-  EXPECT_EQ(w().SL(0)->Value.get(), 8);
+  EXPECT_EQ(w->d, 0.6f);
+  EXPECT_EQ(w->tempo, tempo);
+  EXPECT_TRUE(w->Event_KeyDown(QString(QChar(31))));  // down
+  EXPECT_EQ(w->SL(0)->Value.get(), 8);
   EXPECT_EQ(Gain(), std::optional<float>(playback::VolumeGain(6)));
 }
 
@@ -103,7 +92,8 @@ TEST_F(Sliders, ArrowKeysStopAtTheEnds) {
 // level 0 silences both players.
 class SynthVolume : public pbtest::PlaybackWindow {
  protected:
-  void BeforeBuild() override {
+  void BeforeBuild(MW_MW& window) override {
+    PlaybackWindow::BeforeBuild(window);
     fw::FluidSynthSink::Options o;
     o.output = fw::FluidSynthSink::Output::Offline;
     synth_ = std::make_unique<fw::FluidSynthSink>(o);
@@ -116,16 +106,16 @@ class SynthVolume : public pbtest::PlaybackWindow {
   }
   // The peak of 300 ms after a note on each player.
   float PeakOfBothPlayers() {
-    w().NP(0)->PlayNote(60, 100);
-    w().NP(1)->PlayNote(64, 100);
+    w->NP(0)->PlayNote(60, 100);
+    w->NP(1)->PlayNote(64, 100);
     std::vector<float> l(480), r(480);
     float peak = 0;
     for (int i = 0; i < 30; ++i) {
       synth_->Render(l.data(), r.data(), 480);
       for (int k = 0; k < 480; ++k) peak = std::max({peak, std::fabs(l[size_t(k)]), std::fabs(r[size_t(k)])});
     }
-    w().NP(0)->PlayNote(60, 0);
-    w().NP(1)->PlayNote(64, 0);
+    w->NP(0)->PlayNote(60, 0);
+    w->NP(1)->PlayNote(64, 0);
     for (int i = 0; i < 600; ++i) synth_->Render(l.data(), r.data(), 480);  // the tails and the reverb die away
     return peak;
   }
@@ -135,18 +125,18 @@ class SynthVolume : public pbtest::PlaybackWindow {
 TEST_F(SynthVolume, LevelZeroSilencesBothPlayersAndTheStartingStepKeepsTheStartingGain) {
   ASSERT_TRUE(synth_->Sounding()) << synth_->Problem().toStdString();
   const float start = synth_->Gain();
-  w().SL(0)->Value = 4;  // level 4, as step 5
+  w->SL(0)->Value = 4;  // level 4, as step 5
   EXPECT_EQ(synth_->Gain(), start);
   const float atStart = PeakOfBothPlayers();
   EXPECT_GT(atStart, 0.01f);
-  w().SL(0)->Value = 0;
+  w->SL(0)->Value = 0;
   EXPECT_EQ(synth_->Gain(), 0.0f);
   // Silent: the synthesiser only ramps the first block of a voice it reuses
   // from that voice's last amplitude (about -75 dB), far below what the
   // sound check hears as sound.
   EXPECT_LT(PeakOfBothPlayers(), 0.001f);
   EXPECT_LT(PeakOfBothPlayers(), 1e-6f);
-  w().SL(0)->Value = 9;
+  w->SL(0)->Value = 9;
   EXPECT_GT(PeakOfBothPlayers(), atStart * 2);  // 9 dB louder
 }
 

@@ -16,8 +16,8 @@
 #include "files/PrefWindow.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
-#include "window/ControlSets.h"
 
 namespace prefstest {
 
@@ -45,50 +45,42 @@ inline QByteArray ReadPrefs() {
   return f.readAll();
 }
 
-class PrefsWindow : public ::testing::Test {
+// The window is built by the test, with Open, as often as it needs: each
+// Open is a start of the program.
+class PrefsWindow : public testsupport::BuiltWindowTest {
  protected:
+  PrefsWindow() { withApplication = true; }
   void SetUp() override {
     RemovePrefs();
     PageSetupString().clear();
-    fw::SetMessageDialogResponder([](const fw::MessageDialog&) { return 2; });
-    fw::SetFileDialogResponder([](const fw::FileDialogRequest&) { return QString(); });
     fw::SetPrintResponder([this](fw::PrintRequest& r) {
       requests.push_back(r);
-      return answer ? answer(r) : false;
+      return printAnswer ? printAnswer(r) : false;
     });
-    app_ = std::make_unique<fw::Application>();
   }
   void TearDown() override {
-    w_.reset();
-    app_.reset();
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
+    CloseWindow();
     fw::SetPrintResponder(nullptr);
     PageSetupString().clear();
     RemovePrefs();
     QApplication::processEvents();
   }
+  void BeforeBuild(MW_MW&) override { exceptionsBefore_ = fw::ReportedExceptionCount(); }
 
   // Builds a new main window (the one before it goes first), as a start of
   // the program does.
   MW_MW& Open() {
-    w_.reset();
+    CloseWindow();
     QApplication::processEvents();
-    w_ = std::make_unique<MW_MW>();
-    app_->SetMainWindow(w_.get());
-    exceptionsBefore_ = fw::ReportedExceptionCount();
-    w_->Build();
-    return *w_;
+    OpenWindow();
+    return *w;
   }
-  // How many handlers threw since the last Open.
+  // How many handlers threw since the last Open began to build.
   int ThrownSinceOpen() const { return fw::ReportedExceptionCount() - exceptionsBefore_; }
-
-  MW_MW& w() { return *w_; }
 
   // A new note on the staff.
   NoteCV* AddNote(int32_t left, int32_t top, fw::PictureRef glyph, int32_t sib = 0) {
-    auto* n = w_->New<MW_ICV>();
-    n->Constructor();
+    NoteCV* n = NewNote(*w);
     n->Left = left;
     n->Top = top;
     n->Backdrop = glyph;
@@ -96,10 +88,8 @@ class PrefsWindow : public ::testing::Test {
     return n;
   }
 
-  std::unique_ptr<fw::Application> app_;
-  std::unique_ptr<MW_MW> w_;
   std::vector<fw::PrintRequest> requests;
-  std::function<bool(fw::PrintRequest&)> answer;
+  std::function<bool(fw::PrintRequest&)> printAnswer;  // nil: every print dialog is cancelled
   int exceptionsBefore_ = 0;
 };
 

@@ -76,8 +76,8 @@ class PrintWindow : public PrefsWindow {
  protected:
   // Prints with the answer given and gives the page picture.
   QImage PrintPage() {
-    w().FilePrint_Action();
-    return w().printerP.IsNil() ? QImage() : w().printerP->Image().convertToFormat(QImage::Format_RGB32);
+    w->FilePrint_Action();
+    return w->printerP.IsNil() ? QImage() : w->printerP->Image().convertToFormat(QImage::Format_RGB32);
   }
   static QString OutDir() {
     const QString dir = testsupport::BinaryDir() + QStringLiteral("/screenshots");
@@ -86,7 +86,7 @@ class PrintWindow : public PrefsWindow {
   }
   // Prints into a PDF file on paper of that size.
   void AnswerWithPdf(const QString& file, QPageSize::PageSizeId paper) {
-    answer = [file, paper](fw::PrintRequest& r) {
+    printAnswer = [file, paper](fw::PrintRequest& r) {
       r.layout = QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(28, 28, 28, 28), QPageLayout::Point);
       r.outputFile = file;
       return true;
@@ -189,7 +189,7 @@ TEST_F(PrintWindow, PrintDoesNothingWhileBusyButPageSetupWorks) {
     EXPECT_EQ(w.MSB()->Value.get(), 144);
     EXPECT_TRUE(requests.empty());
 
-    answer = [](fw::PrintRequest& r) {
+    printAnswer = [](fw::PrintRequest& r) {
       r.layout.setOrientation(QPageLayout::Landscape);
       return true;
     };
@@ -208,11 +208,11 @@ TEST_F(PrintWindow, PrintDoesNothingWhileBusyButPageSetupWorks) {
 TEST_F(PrintWindow, PageSetupKeepsTheConfirmedSettingsAndPrintUsesThem) {
   MW_MW& w = Open();
   // Cancelled: the string stays as it was (here empty).
-  answer = [](fw::PrintRequest&) { return false; };
+  printAnswer = [](fw::PrintRequest&) { return false; };
   w.FileSetup_Action();
   EXPECT_TRUE(PageSetupString().isEmpty());
 
-  answer = [](fw::PrintRequest& r) {
+  printAnswer = [](fw::PrintRequest& r) {
     r.layout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(10, 20, 30, 40),
                            QPageLayout::Point);
     return true;
@@ -223,7 +223,7 @@ TEST_F(PrintWindow, PageSetupKeepsTheConfirmedSettingsAndPrintUsesThem) {
 
   // Two prints without a page setup between them start from the same
   // settings; the print dialog's choices do not reach the string.
-  answer = [](fw::PrintRequest& r) {
+  printAnswer = [](fw::PrintRequest& r) {
     r.layout.setOrientation(QPageLayout::Portrait);
     return false;
   };
@@ -242,7 +242,7 @@ TEST_F(PrintWindow, PageSetupKeepsTheConfirmedSettingsAndPrintUsesThem) {
   EXPECT_FALSE(w.printerP.IsNil());
 
   // The next page setup starts from the string.
-  answer = [](fw::PrintRequest&) { return false; };
+  printAnswer = [](fw::PrintRequest&) { return false; };
   requests.clear();
   w.FileSetup_Action();
   ASSERT_EQ(requests.size(), 1u);

@@ -7,7 +7,6 @@
 #include "app/MW.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
-#include "known_faults.h"
 #include "random_run.h"
 #include "files/ScoreFormat.h"
 #include "staff_check.h"
@@ -77,37 +76,6 @@ TEST(StaffCheck, PlacesOnAndOffTheStaff) {
   for (const auto& c : cases) {
     const std::string why = randomrun::OffStaffReason(c.left, c.top, c.offset, 9504);
     EXPECT_EQ(why.empty(), c.on) << c.left << "," << c.top << " at offset " << c.offset << ": " << why;
-  }
-}
-
-// The known faults let through only what they describe.
-TEST(KnownFaults, MatchOnlyTheirOwnFault) {
-  const auto note = [](bool rest, int32_t top, const char* reason) {
-    return randomrun::OffStaffNote{nullptr, rest, top, reason, ""};
-  };
-  const char* below = "below the lowest row 213";
-  const char* beyond = "beyond the last slot 10464 of the last page";
-  const std::string insert = "#5 choose the menu command EditBar(4) \"小節挿入\"\n";
-  const struct {
-    randomrun::OffStaffNote n;
-    std::string event;
-    const char* known;  // the entry's name, or nullptr
-  } cases[] = {
-      {note(true, 226, below), "", "rests pushed below the staff"},
-      {note(true, 226 + 18 * 5, below), "", "rests pushed below the staff"},
-      {note(true, 244 - 18 * 5 + 90, below), "", "rests pushed below the staff"},  // 136 + 18 k
-      {note(false, 226, below), "", nullptr},  // a note, not a rest
-      {note(true, 220, below), "", nullptr},   // no rest shift gives 220
-      {note(false, 144, beyond), insert, "bar commands move notes beyond the last page"},
-      {note(false, 144, beyond), "#5 click MCV (10,10)\n", nullptr},
-      {note(false, 144, "before the first slot 120"), insert, nullptr},
-  };
-  for (const auto& c : cases) {
-    const randomrun::KnownFault* k = randomrun::MatchKnownFault(c.n, c.event);
-    SCOPED_TRACE(c.n.top);
-    if (!c.known) EXPECT_EQ(k, nullptr) << k->name;
-    else ASSERT_NE(k, nullptr) << c.known;
-    if (c.known && k) EXPECT_STREQ(k->name, c.known);
   }
 }
 

@@ -29,7 +29,6 @@
 #include "app/MW.h"
 #include "app/Menus.h"
 #include "fault_report.h"
-#include "known_faults.h"
 #include "framework/Framework.h"
 #include "keyboard/PianoGeometry.h"
 #include "notes/NoteCV.h"
@@ -1125,14 +1124,6 @@ void Driver::CheckAfterStep(bool topLevel) {
     for (const OffStaffNote& n : NotesOffTheStaff(*w_)) {
       off.insert(n.control);
       if (offStaff_.count(n.control)) continue;
-      if (const KnownFault* k = MatchKnownFault(n, event_)) {
-        // A known fault is shown in full once and counted; the run goes on.
-        if (sum_.knownFaults[k->name]++ == 0)
-          std::fprintf(stderr, "random-input run, event #%d: the known fault \"%s\" (owed by %s): %s\n%s\n",
-                       sum_.events, k->name, k->owner, n.description.c_str(), tail_.Text().c_str());
-        Log("  known fault \"" + std::string(k->name) + "\": " + n.description);
-        continue;
-      }
       Fault("a note is off the staff: " + n.description);
     }
     offStaff_ = off;
@@ -1253,7 +1244,6 @@ std::string Summary::Text() const {
     << " modal windows, " << timerFires << " timer ticks, at most " << mostNotes << " notes, " << checkpoints
     << " checkpoints, " << menuCommandsChosen << " of the " << menuCommandsInBar << " menu commands chosen, "
     << faults.size() << " faults";
-  for (const auto& [name, count] : knownFaults) o << "; the known fault \"" << name << "\" " << count << " times";
   return o.str();
 }
 

@@ -32,13 +32,10 @@
 // open and shown and its event loop runs posted work) and, at the end, that
 // a piano key still sounds and the body still shows a picture. A failed
 // check prints the seed and the last events; a crash or a hang prints them
-// too (fault_report.h). A note off the staff that is a known, not yet mended
-// fault of the program (known_faults.h) is counted and does not fail the
-// run.
+// too (fault_report.h).
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -77,7 +74,6 @@ struct Summary {
   double clockSeconds = 0;  // time that passed on the run's clock
   double realSeconds = 0;
   std::vector<std::string> faults;  // each with the seed and the events before it
-  std::map<std::string, int> knownFaults;  // known_faults.h: how often each was met
   std::string Text() const;
 };
 

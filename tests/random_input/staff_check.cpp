@@ -6,7 +6,6 @@
 #include "app/MW.h"
 #include "files/ScoreFormat.h"
 #include "notes/NoteCV.h"
-#include "notes/NoteToken.h"
 #include "notes/StaffCoords.h"
 
 namespace randomrun {
@@ -41,7 +40,7 @@ std::vector<OffStaffNote> NotesOffTheStaff(MW_MW& w) {
     d << "ICV(" << i << ") \"" << n->note.get().toStdString() << "\" (velocity code \"" << n->ve.get().toStdString()
       << "\") at Left " << n->Left.get() << ", Top " << n->Top.get() << " (scroll offset " << offset
       << ", place in the score " << n->Left.get() + offset << ") is " << why;
-    out.push_back({n.get(), notes::IsRestCode(n->ve), n->Top, why, d.str()});
+    out.push_back({n.get(), why, d.str()});
   }
   return out;
 }

@@ -24,8 +24,6 @@ std::string OffStaffReason(int32_t left, int32_t top, int32_t scrollOffset, int3
 
 struct OffStaffNote {
   const void* control;       // the note control, to tell one from another
-  bool rest;                 // its velocity code is "0"
-  int32_t top;
   std::string reason;        // as OffStaffReason gives it
   std::string description;   // its index, place, token and the reason
 };

@@ -144,10 +144,11 @@ TEST(StaffPlaceCalc, CollisionShiftOfPlacedNotesAndRests) {
   EXPECT_EQ(staff::ShiftedTop(264, 144, false, {P{272, 144}, P{264, 147}}), 144);
   // Past the lowest row a note starts again at 171.
   EXPECT_EQ(staff::ShiftedTop(400, 213, false, {P{400, 213}}), 171);
-  // Rests move 18 px with no bound.
+  // Rests move 18 px, down to the last place above the lowest row.
   EXPECT_EQ(staff::ShiftedTop(400, 136, true, {P{400, 136}}), 154);
   EXPECT_EQ(staff::ShiftedTop(400, 136, true, {P{400, 136}, P{400, 154}}), 172);
-  EXPECT_EQ(staff::ShiftedTop(400, 208, true, {P{400, 208}}), 226);
+  EXPECT_EQ(staff::ShiftedTop(400, 172, true, {P{400, 172}, P{400, 190}, P{400, 208}}), 208);
+  EXPECT_EQ(staff::ShiftedTop(400, 208, true, {P{400, 208}}), 208);
 }
 
 TEST(StaffPlaceCalc, CollisionShiftEndsWhenEveryRowIsTaken) {

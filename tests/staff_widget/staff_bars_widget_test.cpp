@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/MW.h"
+#include "files/ScoreFormat.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
 #include "staff/Bars.h"
@@ -211,6 +212,73 @@ TEST_F(StaffBarsWindow, BarAddMovesEveryNoteFromTheBarOn) {
   w->BarAdd();
   EXPECT_EQ(Lefts(), (Lefts_{10444, 130, 552, 407, 10368}));
   EXPECT_TRUE(w->NoteChanged);
+}
+
+// A score holds notes up to the score files' last place (the end of bar 999
+// of the score): inserting a bar that would move a note beyond it, in any
+// view, does nothing and says why; a note that lands on the last place
+// still moves.
+TEST_F(StaffBarsWindow, BarAddNeverMovesANoteBeyondTheEndOfTheScore) {
+  const int32_t last = scorefile::kLeftMax;
+  const struct {
+    int32_t offset;          // the view's scroll offset
+    int32_t place;           // the place in the score of the note at the end
+    bool refused;
+  } cases[] = {
+      {0, last, true},           // a file's note on the last place
+      {0, last - 143, true},     // the start of the last bar
+      {0, last - 144, false},    // moves onto the last place
+      {1440, last - 100, true},  // the view scrolled: places, not Lefts, count
+      {1440, last - 144, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    w->ClearNotes();
+    w->MSB()->Value = c.offset;
+    Notes({300, c.place - c.offset, 400});
+    w->preCord[0] = 0;
+    w->NoteChanged = false;
+    asked.clear();
+    ChooseFromBarMenu(QStringLiteral("4:小節挿入"));
+    if (c.refused) {
+      EXPECT_EQ(Lefts(), (Lefts_{300, c.place - c.offset, 400}));
+      EXPECT_FALSE(w->NoteChanged);
+      EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("楽譜の最後の小節に音符があるので、小節を挿入できません。")});
+    } else {
+      EXPECT_EQ(Lefts(), (Lefts_{444, c.place - c.offset + 144, 544}));
+      EXPECT_TRUE(w->NoteChanged);
+      EXPECT_TRUE(asked.empty());
+    }
+  }
+  // An insert after the last bar that holds notes moves nothing and is done.
+  w->ClearNotes();
+  Notes({300, last});
+  w->preCord[0] = bars::BarOf(last) + 1;
+  asked.clear();
+  w->BarAdd();
+  EXPECT_EQ(Lefts(), (Lefts_{300, last}));
+  EXPECT_TRUE(asked.empty());
+}
+
+// A paste into a bar beyond the end of the score (the bar cursor moves on
+// past it when a long progression is written) does nothing and says why;
+// the last bar of the score takes a paste.
+TEST_F(StaffBarsWindow, BarCopyNeverCreatesANoteBeyondTheEndOfTheScore) {
+  const int32_t lastBar = bars::BarOf(scorefile::kLeftMax);
+  Notes({130, 263});
+  w->preCord[1] = 0;
+  w->preCord[0] = lastBar + 1;
+  w->NoteChanged = false;
+  w->EditBar_Action(2);
+  EXPECT_EQ(Lefts(), (Lefts_{130, 263}));
+  EXPECT_FALSE(w->NoteChanged);
+  EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("楽譜の最後より先には、小節をペーストできません。")});
+
+  asked.clear();
+  w->preCord[0] = lastBar;
+  w->EditBar_Action(2);
+  EXPECT_EQ(Lefts(), (Lefts_{130, 263, 130 + lastBar * 144, scorefile::kLeftMax}));
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(StaffBarsWindow, BarCommandsWorkOnTheBarAsShownInAScrolledView) {

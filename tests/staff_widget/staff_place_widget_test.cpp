@@ -185,6 +185,65 @@ TEST_F(StaffPlaceWindow, DoubleClickWritesARestOfTheChosenValue) {
   EXPECT_EQ(w->ICV(3)->Top, 172);
 }
 
+// Rests written on one place go 18 px lower each, but never below the last
+// rest place above the lowest row (208): further rests stand on the rest
+// there, inside the score canvas, where the pointer still reaches them.
+TEST_F(StaffPlaceWindow, RestsWrittenOnOnePlaceStayOnTheStaff) {
+  w->preNBB = 20;
+  const struct {
+    int32_t y;  // canvas y of the clicks
+    std::vector<int32_t> tops;
+  } cases[] = {
+      {130, {172, 190, 208, 208, 208}},       // the lower staff
+      {102, {136, 154, 172, 190, 208, 208}},  // the upper staff
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.y);
+    w->ClearNotes();
+    clock.AdvanceTicks(100);
+    PressCanvas(148, c.y);  // starts the double-click; every later press writes
+    for (size_t i = 0; i < c.tops.size(); ++i) {
+      clock.AdvanceTicks(3);
+      PressCanvas(148, c.y);
+    }
+    ASSERT_EQ(NoteCount(), int(c.tops.size()));
+    for (size_t i = 0; i < c.tops.size(); ++i) {
+      fw::Ref<NoteCV> r = w->ICV(int32_t(i) + 1);
+      EXPECT_EQ(r->Top, c.tops[i]) << i;
+      EXPECT_EQ(r->Left, 264) << i;
+      EXPECT_EQ(r->VisibleRect(), QRect(0, 0, r->Width, r->Height)) << i << ": the canvas cuts it off";
+    }
+  }
+  // A press on the lowest of them reaches the last rest written.
+  const int32_t last = NoteCount();
+  EXPECT_EQ(w->Body()->childAt(QPoint(264 + 7, 208 + 17)), w->ICV(last)->Widget());
+}
+
+// Short rests written from the piano in input mode: the insertion point
+// moves on by 8 px, the bar-line table puts every rest back on 240, and each
+// key press meets the rests before it.
+TEST_F(StaffPlaceWindow, ShortRestsFromThePianoStayOnTheStaff) {
+  w->RBT(1)->Value = true;  // input mode: the piano writes
+  w->preNBB = 28;           // the shortest rest, 8 px on
+  w->noteSpace = 8;
+  w->preNote = {240, 144};
+  testsupport::SystemMouse mouse;
+  QWidget* body = w->Body();
+  const QPoint c3 = body->mapFromGlobal(w->PianoCV()->Widget()->mapToGlobal(QPoint(33 * 7 + 17, 150)));
+  const std::vector<int32_t> tops = {172, 190, 208, 208, 208, 208};
+  for (size_t i = 0; i < tops.size(); ++i) {
+    clock.AdvanceTicks(100);
+    mouse.Click(body, c3);
+  }
+  ASSERT_EQ(NoteCount(), int(tops.size()));
+  for (size_t i = 0; i < tops.size(); ++i) {
+    fw::Ref<NoteCV> r = w->ICV(int32_t(i) + 1);
+    EXPECT_EQ(r->ve, QStringLiteral("0")) << i;
+    EXPECT_EQ(r->Left, 240) << i;
+    EXPECT_EQ(r->Top, tops[i]) << i;
+  }
+}
+
 TEST_F(StaffPlaceWindow, BusyFlagsAndModifierKeysMakeAClickDoNothing) {
   enum What { Play, Repeat, Reading, Shift, Option, Control };
   for (What what : {Play, Repeat, Reading, Shift, Option, Control}) {
