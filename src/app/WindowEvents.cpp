@@ -4,7 +4,6 @@
 #include "app/WindowEvents.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 #include <exception>
 
 #include "app/MW.h"
@@ -16,11 +15,6 @@ bool IsBodyDoubleClick(int32_t nowTicks, int32_t lastTicks) {
   // Unsigned, as the notes take it: a difference of 2^31 ticks or more (the
   // first press after some 414 days of uptime) is long ago, never recent.
   return uint32_t(nowTicks) - uint32_t(lastTicks) < uint32_t(kBodyDoubleClickTicks);
-}
-
-void ReportToStderr(const QString& text) {
-  std::fprintf(stderr, "Chordwell: %s\n", text.toUtf8().constData());
-  std::fflush(stderr);
 }
 
 bool KeepOpenAfterClosePrompt(int button, bool stillUnsavedAfterSave) {
@@ -54,7 +48,7 @@ void MW_MW::Event_Open() {
   try {
     PrefFile(QStringLiteral("open"));
   } catch (...) {
-    ReportToStderr(QStringLiteral("the preferences could not be read: %1").arg(WhatOf(std::current_exception())));
+    fw::ReportProblem(QStringLiteral("the preferences could not be read: %1").arg(WhatOf(std::current_exception())));
   }
   SetBodyStyle(backFlag);
   // Written after the body style, over what the preferences window wrote.
@@ -117,7 +111,7 @@ bool MW_MW::AskToSaveChanges(const QString& message) {
     try {
       SaveFile();
     } catch (...) {
-      ReportToStderr(QStringLiteral("the score could not be saved (%1); the program keeps running")
+      fw::ReportProblem(QStringLiteral("the score could not be saved (%1); the program keeps running")
                          .arg(WhatOf(std::current_exception())));
       return false;
     }
@@ -134,7 +128,7 @@ void MW_MW::Event_Close() {
   try {
     PrefFile(QStringLiteral("save"));
   } catch (...) {
-    ReportToStderr(QStringLiteral("the preferences could not be saved: %1").arg(WhatOf(std::current_exception())));
+    fw::ReportProblem(QStringLiteral("the preferences could not be saved: %1").arg(WhatOf(std::current_exception())));
   }
   if (auto* app = fw::CurrentApplication())
     app->Quit();

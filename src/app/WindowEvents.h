@@ -2,7 +2,6 @@
 // window so that they can be checked without one.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 
 #include "keyboard/KeyMap.h"
@@ -30,7 +29,3 @@ constexpr int32_t NextBodyStyle(int32_t style) { return int32_t((int64_t(style) 
 // no answer), and whether the score is still unsaved after the save that
 // the action button ran: true keeps the window open.
 bool KeepOpenAfterClosePrompt(int button, bool stillUnsavedAfterSave);
-
-// One line on stderr about a problem the program goes on after:
-// "Chordwell: " and the text.
-void ReportToStderr(const QString& text);
