@@ -1,7 +1,8 @@
 // The real main window built offscreen for the tests that drive it, with
 // what such a test needs around it, set up and taken down in one place.
 //
-// OpenWindow (SetUp): the key state released; the manual clock in place
+// OpenWindow (SetUp): the key state released; the sink of MakeNoteSink in
+// place of the recording one, where it makes one; the manual clock in place
 // and started (StartClock) unless manualClock is false; message dialogs
 // answered with `answer`, their messages kept in `asked` and their
 // explanations in `explained`; file dialogs cancelled; an application
@@ -13,7 +14,8 @@
 //
 // CloseWindow (TearDown): where checkHandlers, no handler threw since the
 // build; the controls that closed go, then the window and the application
-// with their deferred deletions; every responder, the clock and the key state are reset.
+// with their deferred deletions; every responder, the clock, the key state
+// and the note sink are reset.
 //
 // A fixture sets the switches in its constructor and puts its own
 // responders in place in BeforeBuild.
