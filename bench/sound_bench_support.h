@@ -187,6 +187,23 @@ inline double Percentile(std::vector<double> v, double p) {
   return v[lo] + (v[hi] - v[lo]) * (pos - lo);
 }
 
+// A virtual X server on a display number of its own choosing; display
+// becomes ":N".
+inline bool StartDisplay(Child& xvfb, const std::string& dir, std::string* display) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  if (!xvfb.Start({"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}, {},
+                  dir + "/xvfb.log", fds[1]))
+    return false;
+  close(fds[1]);
+  char buf[32] = {};
+  const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+  close(fds[0]);
+  if (n <= 0) return false;
+  *display = ":" + std::to_string(std::atoi(buf));
+  return true;
+}
+
 // A PulseAudio server as an ordinary user-mode daemon: its own runtime
 // folder, a null sink at 48 kHz, anonymous access on its own socket.
 class PrivateSoundServer {

@@ -49,21 +49,6 @@ std::string Self() {
   return s.substr(0, s.rfind('/'));
 }
 
-bool StartDisplay(Child& xvfb, const std::string& dir, std::string* display) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  if (!xvfb.Start({"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}, {},
-                  dir + "/xvfb.log", fds[1]))
-    return false;
-  close(fds[1]);
-  char buf[32] = {};
-  const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-  close(fds[0]);
-  if (n <= 0) return false;
-  *display = ":" + std::to_string(std::atoi(buf));
-  return true;
-}
-
 // The program's main window: the largest viewable top-level window.
 Window FindWindow(Display* d, int* w, int* h, int* x, int* y) {
   Window root = DefaultRootWindow(d), parent, *kids = nullptr, best = 0;
