@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "framework/BackgroundSink.h"
 #include "framework/Files.h"
 #include "framework/FluidSynthSink.h"
 #include "framework/Guard.h"
 #include "framework/Keyboard.h"
+#include "framework/Picture.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -94,7 +96,10 @@ void Application::ApplyCursor() {
   if (shape != Qt::ArrowCursor) QApplication::setOverrideCursor(QCursor(shape));
 }
 
-int RunApplication(int argc, char** argv, const std::function<Application*()>& make) {
+int RunApplication(int argc, char** argv, const std::function<Application*()>& make,
+                   const QStringList& startPictures) {
+  // Decoding starts before Qt does.
+  PicturePrefetch pictures(startPictures);
   // The window is laid out in exact pixels.
   setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
   unsetenv("QT_SCALE_FACTOR");
@@ -104,9 +109,11 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& m
   QApplication::setQuitOnLastWindowClosed(false);
   Keyboard::Install();
 
-  // The note players sound through one synthesiser for the whole program;
-  // the sink is handed back before the synthesiser goes.
-  FluidSynthSink synth;
+  // The note players sound through one synthesiser for the whole program,
+  // made on a worker thread while the window is built; what the players do
+  // before it is ready is kept for it. The sink is handed back before the
+  // synthesiser goes.
+  BackgroundSink synth([] { return std::make_unique<FluidSynthSink>(); });
   SetNoteSink(&synth);
   struct RestoreSink {
     ~RestoreSink() { SetNoteSink(nullptr); }
