@@ -9,15 +9,17 @@
 //      it minus the time it was due (the start of the pass plus its time in
 //      the list times the tempo factor): median, 99th percentile and maximum.
 //      Limit: 99th percentile at most 1 ms in perform mode (in input mode
-//      the page turns cost what the staff's scroll costs). The spread of each chord's
+//      the notes of a page turn wait for the note controls to move; the
+//      staff is repainted after them). The spread of each chord's
 //      note-ons (last minus first): maximum and 99th percentile; limit
 //      0.2 ms. How often the playback timer fired, against the events.
 //   2. the program's CPU while it plays (the process's share of one core
 //      over the pass), beside the idle share of the same window.
 //   3. building the event list of a 2,000-note score (PlayNotes on the
 //      window, the note controls read included); limit 50 ms.
-//   4. a page turn of input mode with 1,000 note controls on the score,
-//      and the stop's 88 note-offs.
+//   4. a page turn of input mode with 1,000 note controls on the score
+//      (moving the notes, repainting the staff), and the stop's 88
+//      note-offs.
 // Then Google Benchmark: BM_BuildEventList (the plain function, 2,000 notes)
 // and BM_PlayNotes (the window's glue, 2,000 note controls).
 //
@@ -160,8 +162,8 @@ int OnsetError() {
     const double p99 = Percentile(r.errors, 0.99) / 1000.0;
     const double spread = r.spreads.empty() ? 0 : *std::max_element(r.spreads.begin(), r.spreads.end()) / 1000.0;
     // Input mode turns the page before the note at the page's end sounds;
-    // the turn's cost (the staff's scroll, measured below) lands on the
-    // events due meanwhile, so the limit is the perform mode's.
+    // moving the note controls (measured below) lands on the events of
+    // that tick, so the limit is the perform mode's.
     std::printf("onset error, %s mode, 1,000 notes, %d events over %.1f s: median %.3f ms, p99 %.3f ms, "
                 "min %.3f ms, max %.3f ms; %s\n",
                 input ? "input" : "perform", r.events, r.wall, Percentile(r.errors, 0.5) / 1000.0, p99,
@@ -210,18 +212,36 @@ int BuildTime() {
 }
 
 // What a page turn of input mode costs: the score scrolled by one page
-// with 1,000 note controls on it (the staff's scrolling).
+// with 1,000 note controls on it (the staff's scrolling), and its two
+// parts: moving the note controls, and the one repaint of the staff's
+// area (which playback makes after the notes of the tick have sounded).
 void PageTurnTime() {
   WriteScore(*gWindow, 1000);
-  std::vector<double> ms;
-  for (int i = 0; i < 10; ++i) {
-    const auto t0 = SteadyClock::now();
+  RunLoop(100);
+  auto since = [](SteadyClock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
+  };
+  std::vector<double> ms, moves, repaint;
+  for (int i = 0; i < 20; ++i) {
+    auto t0 = SteadyClock::now();
     gWindow->MSB()->Value = 840;
-    ms.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count());
+    ms.push_back(since(t0));
     gWindow->MSB()->Value = 0;
+    QCoreApplication::processEvents();
+    t0 = SteadyClock::now();
+    gWindow->MCV()->Scroll(-720, 0);
+    moves.push_back(since(t0));
+    t0 = SteadyClock::now();
+    gWindow->MCV()->Refresh(true);
+    repaint.push_back(since(t0));
+    gWindow->MCV()->Scroll(720, 0);
+    gWindow->MCV()->Refresh(true);
+    QCoreApplication::processEvents();
   }
-  std::printf("page turn of input mode with 1,000 note controls (the staff's scroll): median %.2f ms, max %.2f ms\n",
-              Percentile(ms, 0.5), *std::max_element(ms.begin(), ms.end()));
+  std::printf("page turn of input mode with 1,000 note controls (the staff's scroll): median %.2f ms, max %.2f ms; "
+              "moving the notes %.2f ms, the staff's repaint %.2f ms (medians)\n",
+              Percentile(ms, 0.5), *std::max_element(ms.begin(), ms.end()), Percentile(moves, 0.5),
+              Percentile(repaint, 0.5));
 }
 
 void StopTime() {

@@ -409,18 +409,16 @@ class MW_MW : public fw::Window {
   void OldTempertment(int32_t a1);  // meantone, Werckmeister, Kirnberger or Vallotti and Young (1 to 4)
   void HarmonicScale();  // harmonic temperament
 
-  // ---- Additions of the layout (helpers of the creation steps)
-  // [layout-I]
+  // ---- The window's own design
   // The window's own design record, applied by Layout.
   QByteArray WindowDesignRecord() const;
-  // [layout-II]
-  // [control-sets]
-  // ---- Additions of the shell
+
+  // ---- Busy state
   // The busy test: a score-list entry is being read, a score or a score list
   // plays. Guarded commands do nothing while it holds.
   bool Busy() const { return noteReading || playflag || repeatflag; }
-  // [menus]
-  // [events]
+
+  // ---- Replacing the score: the unsaved-score question and score files
   // The unsaved-score prompt (save, don't save, cancel) with its message:
   // true when the caller may go on and let the changed score go (it was
   // saved, or the user chose not to save), false to keep it (cancelled,
@@ -432,13 +430,13 @@ class MW_MW : public fw::Window {
   // Asked before a score replaces the one on the staff: true when nothing
   // unsaved is lost (no changes, the score was saved, or "保存しない").
   bool MayReplaceScore();
-  // [files]
   // Opens a score file over the score on the staff, after the unsaved-score
   // question; a file that cannot be read is ignored with a line on stderr,
   // one that is refused (too large, not text) is told in a message. True
   // when the score was opened.
   bool OpenScoreFile(const fw::Shared<fw::FolderItem>& file);
-  // ---- Additions of the tuning panel
+
+  // ---- The tuning panel
   // The cent column as the panel shows it and the slider positions it is
   // in step with (the sliders move it by their change).
   tuning::CentColumn centColumn;

@@ -19,8 +19,8 @@ struct EntryData {
   bool applicationItem;
 };
 
-// The entries below are generated from the menu tables; do not edit by hand.
-// <generated entries>
+// The menu bar's entries, one table per menu in menu order; a change of a
+// caption or shortcut is made here.
 const EntryData kMenu0[] = {
     {"fileMenu", kNoArray, "ファイル", "", false, false},
     {"FileOpen", kNoArray, "楽譜を開く", "Cmd+O", true, false},
@@ -170,7 +170,6 @@ const EntryData kMenu5[] = {
     {"about", kNoArray, "Chordwellについて...", "", true, true},
     {"prefarance", kNoArray, "環境設定", "Cmd+,", true, true},
 };
-// </generated entries>
 
 fw::Shared<fw::MenuItem> MakeEntry(const EntryData& d) {
   fw::Shared<fw::MenuItem> item;

@@ -1,5 +1,7 @@
 #include "app/Pictures.h"
 
+#include <map>
+
 namespace {
 
 // Steps of every getter: a loaded picture is returned as it is; otherwise
@@ -20,353 +22,30 @@ fw::PictureRef Load(fw::PictureRef& slot, const char* file, bool transparent) {
     return Load(slot, file, transparent);     \
   }
 
-PICTURE(PianoBack0, "PianoBack0.png", false)
-PICTURE(PianoBack1, "PianoBack1.png", false)
-PICTURE(PianoBack2, "PianoBack2.png", false)
-PICTURE(PianoBack3, "PianoBack3.png", false)
-PICTURE(PianoBack4, "PianoBack4.png", false)
-PICTURE(PianoBack5, "PianoBack5.png", false)
-PICTURE(PianoBack6, "PianoBack6.png", false)
-PICTURE(PianoBack7, "PianoBack7.png", false)
-PICTURE(PianoBack8, "PianoBack8.png", false)
-PICTURE(PianoBack9, "PianoBack9.png", false)
-PICTURE(PianoBack10, "PianoBack10.png", false)
-PICTURE(Sheet, "Sheet.png", false)
-PICTURE(Sheet1, "Sheet1.png", false)
-PICTURE(Sheet2, "Sheet2.png", false)
-PICTURE(T1, "T1.png", true)
-PICTURE(T2, "T2.png", true)
-PICTURE(T3, "T3.png", true)
-PICTURE(T4, "T4.png", true)
-PICTURE(T5, "T5.png", true)
-PICTURE(T6, "T6.png", true)
-PICTURE(T7, "T7.png", true)
-PICTURE(T8, "T8.png", true)
-PICTURE(T9, "T9.png", true)
-PICTURE(S0, "S0.png", true)
-PICTURE(S1, "S1.png", true)
-PICTURE(S2, "S2.png", true)
-PICTURE(S3, "S3.png", true)
-PICTURE(S4, "S4.png", true)
-PICTURE(S5, "S5.png", true)
-PICTURE(S6, "S6.png", true)
-PICTURE(S7, "S7.png", true)
-PICTURE(F1, "F1.png", true)
-PICTURE(F2, "F2.png", true)
-PICTURE(F3, "F3.png", true)
-PICTURE(F4, "F4.png", true)
-PICTURE(F5, "F5.png", true)
-PICTURE(F6, "F6.png", true)
-PICTURE(F7, "F7.png", true)
-PICTURE(Te, "Te.png", true)
-PICTURE(n0, "n0.png", true)
-PICTURE(n1, "n1.png", true)
-PICTURE(n2, "n2.png", true)
-PICTURE(n3, "n3.png", true)
-PICTURE(n4, "n4.png", true)
-PICTURE(n5, "n5.png", true)
-PICTURE(n6, "n6.png", true)
-PICTURE(n7, "n7.png", true)
-PICTURE(n8, "n8.png", true)
-PICTURE(n9, "n9.png", true)
-PICTURE(nA, "nA.png", true)
-PICTURE(nB, "nB.png", true)
-PICTURE(nC, "nC.png", true)
-PICTURE(nD, "nD.png", true)
-PICTURE(nE, "nE.png", true)
-PICTURE(nF, "nF.png", true)
-PICTURE(u0, "u0.png", true)
-PICTURE(u1, "u1.png", true)
-PICTURE(u2, "u2.png", true)
-PICTURE(u3, "u3.png", true)
-PICTURE(u4, "u4.png", true)
-PICTURE(u5, "u5.png", true)
-PICTURE(u6, "u6.png", true)
-PICTURE(u7, "u7.png", true)
-PICTURE(u8, "u8.png", true)
-PICTURE(u9, "u9.png", true)
-PICTURE(uA, "uA.png", true)
-PICTURE(uB, "uB.png", true)
-PICTURE(uC, "uC.png", true)
-PICTURE(uD, "uD.png", true)
-PICTURE(uE, "uE.png", true)
-PICTURE(uF, "uF.png", true)
-PICTURE(r0, "r0.png", true)
-PICTURE(r1, "r1.png", true)
-PICTURE(r2, "r2.png", true)
-PICTURE(r3, "r3.png", true)
-PICTURE(r4, "r4.png", true)
-PICTURE(r5, "r5.png", true)
-PICTURE(r6, "r6.png", true)
-PICTURE(r7, "r7.png", true)
-PICTURE(r8, "r8.png", true)
-PICTURE(r9, "r9.png", true)
-PICTURE(rA, "rA.png", true)
-PICTURE(rB, "rB.png", true)
-PICTURE(rC, "rC.png", true)
-PICTURE(rD, "rD.png", true)
-PICTURE(rE, "rE.png", true)
-PICTURE(rF, "rF.png", true)
-PICTURE(Sh, "Sh.png", true)
-PICTURE(Fl, "Fl.png", true)
-PICTURE(Nt, "Nt.png", true)
-PICTURE(nOn, "nOn.png", true)
-PICTURE(PT00, "PT00.png", true)
-PICTURE(PT01, "PT01.png", true)
-PICTURE(PT02, "PT02.png", true)
-PICTURE(PT03, "PT03.png", true)
-PICTURE(PT04, "PT04.png", true)
-PICTURE(PT05, "PT05.png", true)
-PICTURE(PT06, "PT06.png", true)
-PICTURE(PT07, "PT07.png", true)
-PICTURE(PT08, "PT08.png", true)
-PICTURE(PT09, "PT09.png", true)
-PICTURE(PT10, "PT10.png", true)
-PICTURE(PT11, "PT11.png", true)
-PICTURE(PT12, "PT12.png", true)
-PICTURE(PT13, "PT13.png", true)
-PICTURE(PT14, "PT14.png", true)
-PICTURE(PT15, "PT15.png", true)
-PICTURE(PT16, "PT16.png", true)
-PICTURE(PT17, "PT17.png", true)
-PICTURE(PT18, "PT18.png", true)
-PICTURE(PT19, "PT19.png", true)
-PICTURE(PT20, "PT20.png", true)
-PICTURE(PT21, "PT21.png", true)
-PICTURE(PT22, "PT22.png", true)
-PICTURE(PT23, "PT23.png", true)
-PICTURE(PT24, "PT24.png", true)
-PICTURE(PT25, "PT25.png", true)
-PICTURE(PT26, "PT26.png", true)
-PICTURE(PT27, "PT27.png", true)
-PICTURE(PT28, "PT28.png", true)
-PICTURE(PT29, "PT29.png", true)
-PICTURE(PT30, "PT30.png", true)
-PICTURE(PT31, "PT31.png", true)
-PICTURE(PT32, "PT32.png", true)
-PICTURE(PT33, "PT33.png", true)
-PICTURE(PT34, "PT34.png", true)
-PICTURE(PT35, "PT35.png", true)
-PICTURE(PT36, "PT36.png", true)
-PICTURE(PT37, "PT37.png", true)
-PICTURE(PT38, "PT38.png", true)
-PICTURE(PT39, "PT39.png", true)
-PICTURE(PT40, "PT40.png", true)
-PICTURE(Key1, "Key1.png", false)
-PICTURE(Key2, "Key2.png", false)
-PICTURE(Key3, "Key3.png", false)
-PICTURE(Key4, "Key4.png", false)
-PICTURE(Key5, "Key5.png", false)
-PICTURE(Key6, "Key6.png", false)
-PICTURE(Key7, "Key7.png", false)
-PICTURE(Keys1, "Keys1.png", false)
-PICTURE(Keys2, "Keys2.png", false)
-PICTURE(Keys3, "Keys3.png", false)
-PICTURE(Keys4, "Keys4.png", false)
-PICTURE(Keys5, "Keys5.png", false)
-PICTURE(Keys6, "Keys6.png", false)
-PICTURE(KeyS7, "KeyS7.png", false)
-PICTURE(pianoB, "pianoB.png", false)
-PICTURE(PlayButton, "PlayButton.png", false)
-PICTURE(PlayButtonB, "PlayButtonB.png", false)
-PICTURE(StopButton, "StopButton.png", false)
-PICTURE(StopButtonB, "StopButtonB.png", false)
-PICTURE(RepeatButton, "RepeatButton.png", false)
-PICTURE(RepeatButtonB, "RepeatButtonB.png", false)
-PICTURE(rButton, "rButton.png", false)
-PICTURE(rButtonX, "rButtonX.png", false)
-PICTURE(yButton, "yButton.png", false)
-PICTURE(yButtonD, "yButtonD.png", false)
-PICTURE(gButton, "gButton.png", false)
-PICTURE(PianoIcon0, "PianoIcon0.png", false)
-PICTURE(PianoIcon1, "PianoIcon1.png", false)
-PICTURE(PianoIcon2, "PianoIcon2.png", false)
-PICTURE(Speaker0, "Speaker0.png", false)
-PICTURE(Speaker1, "Speaker1.png", false)
-PICTURE(Speaker2, "Speaker2.png", false)
-PICTURE(Speaker3, "Speaker3.png", false)
-PICTURE(Display, "Display.png", false)
-PICTURE(Display2, "Display2.png", false)
-PICTURE(Display3, "Display3.png", false)
-PICTURE(Repeat, "Repeat.png", false)
-PICTURE(PSheet, "PSheet.png", false)
-PICTURE(ListBack, "ListBack.png", true)
+#include "app/PictureCatalogue.def"
 
 #undef PICTURE
 
 const std::vector<PictureEntry>& PictureCatalogue() {
   static const std::vector<PictureEntry> catalogue = {
-      {"PianoBack0.png", false, &PicturePianoBack0},
-      {"PianoBack1.png", false, &PicturePianoBack1},
-      {"PianoBack2.png", false, &PicturePianoBack2},
-      {"PianoBack3.png", false, &PicturePianoBack3},
-      {"PianoBack4.png", false, &PicturePianoBack4},
-      {"PianoBack5.png", false, &PicturePianoBack5},
-      {"PianoBack6.png", false, &PicturePianoBack6},
-      {"PianoBack7.png", false, &PicturePianoBack7},
-      {"PianoBack8.png", false, &PicturePianoBack8},
-      {"PianoBack9.png", false, &PicturePianoBack9},
-      {"PianoBack10.png", false, &PicturePianoBack10},
-      {"Sheet.png", false, &PictureSheet},
-      {"Sheet1.png", false, &PictureSheet1},
-      {"Sheet2.png", false, &PictureSheet2},
-      {"T1.png", true, &PictureT1},
-      {"T2.png", true, &PictureT2},
-      {"T3.png", true, &PictureT3},
-      {"T4.png", true, &PictureT4},
-      {"T5.png", true, &PictureT5},
-      {"T6.png", true, &PictureT6},
-      {"T7.png", true, &PictureT7},
-      {"T8.png", true, &PictureT8},
-      {"T9.png", true, &PictureT9},
-      {"S0.png", true, &PictureS0},
-      {"S1.png", true, &PictureS1},
-      {"S2.png", true, &PictureS2},
-      {"S3.png", true, &PictureS3},
-      {"S4.png", true, &PictureS4},
-      {"S5.png", true, &PictureS5},
-      {"S6.png", true, &PictureS6},
-      {"S7.png", true, &PictureS7},
-      {"F1.png", true, &PictureF1},
-      {"F2.png", true, &PictureF2},
-      {"F3.png", true, &PictureF3},
-      {"F4.png", true, &PictureF4},
-      {"F5.png", true, &PictureF5},
-      {"F6.png", true, &PictureF6},
-      {"F7.png", true, &PictureF7},
-      {"Te.png", true, &PictureTe},
-      {"n0.png", true, &Picturen0},
-      {"n1.png", true, &Picturen1},
-      {"n2.png", true, &Picturen2},
-      {"n3.png", true, &Picturen3},
-      {"n4.png", true, &Picturen4},
-      {"n5.png", true, &Picturen5},
-      {"n6.png", true, &Picturen6},
-      {"n7.png", true, &Picturen7},
-      {"n8.png", true, &Picturen8},
-      {"n9.png", true, &Picturen9},
-      {"nA.png", true, &PicturenA},
-      {"nB.png", true, &PicturenB},
-      {"nC.png", true, &PicturenC},
-      {"nD.png", true, &PicturenD},
-      {"nE.png", true, &PicturenE},
-      {"nF.png", true, &PicturenF},
-      {"u0.png", true, &Pictureu0},
-      {"u1.png", true, &Pictureu1},
-      {"u2.png", true, &Pictureu2},
-      {"u3.png", true, &Pictureu3},
-      {"u4.png", true, &Pictureu4},
-      {"u5.png", true, &Pictureu5},
-      {"u6.png", true, &Pictureu6},
-      {"u7.png", true, &Pictureu7},
-      {"u8.png", true, &Pictureu8},
-      {"u9.png", true, &Pictureu9},
-      {"uA.png", true, &PictureuA},
-      {"uB.png", true, &PictureuB},
-      {"uC.png", true, &PictureuC},
-      {"uD.png", true, &PictureuD},
-      {"uE.png", true, &PictureuE},
-      {"uF.png", true, &PictureuF},
-      {"r0.png", true, &Picturer0},
-      {"r1.png", true, &Picturer1},
-      {"r2.png", true, &Picturer2},
-      {"r3.png", true, &Picturer3},
-      {"r4.png", true, &Picturer4},
-      {"r5.png", true, &Picturer5},
-      {"r6.png", true, &Picturer6},
-      {"r7.png", true, &Picturer7},
-      {"r8.png", true, &Picturer8},
-      {"r9.png", true, &Picturer9},
-      {"rA.png", true, &PicturerA},
-      {"rB.png", true, &PicturerB},
-      {"rC.png", true, &PicturerC},
-      {"rD.png", true, &PicturerD},
-      {"rE.png", true, &PicturerE},
-      {"rF.png", true, &PicturerF},
-      {"Sh.png", true, &PictureSh},
-      {"Fl.png", true, &PictureFl},
-      {"Nt.png", true, &PictureNt},
-      {"nOn.png", true, &PicturenOn},
-      {"PT00.png", true, &PicturePT00},
-      {"PT01.png", true, &PicturePT01},
-      {"PT02.png", true, &PicturePT02},
-      {"PT03.png", true, &PicturePT03},
-      {"PT04.png", true, &PicturePT04},
-      {"PT05.png", true, &PicturePT05},
-      {"PT06.png", true, &PicturePT06},
-      {"PT07.png", true, &PicturePT07},
-      {"PT08.png", true, &PicturePT08},
-      {"PT09.png", true, &PicturePT09},
-      {"PT10.png", true, &PicturePT10},
-      {"PT11.png", true, &PicturePT11},
-      {"PT12.png", true, &PicturePT12},
-      {"PT13.png", true, &PicturePT13},
-      {"PT14.png", true, &PicturePT14},
-      {"PT15.png", true, &PicturePT15},
-      {"PT16.png", true, &PicturePT16},
-      {"PT17.png", true, &PicturePT17},
-      {"PT18.png", true, &PicturePT18},
-      {"PT19.png", true, &PicturePT19},
-      {"PT20.png", true, &PicturePT20},
-      {"PT21.png", true, &PicturePT21},
-      {"PT22.png", true, &PicturePT22},
-      {"PT23.png", true, &PicturePT23},
-      {"PT24.png", true, &PicturePT24},
-      {"PT25.png", true, &PicturePT25},
-      {"PT26.png", true, &PicturePT26},
-      {"PT27.png", true, &PicturePT27},
-      {"PT28.png", true, &PicturePT28},
-      {"PT29.png", true, &PicturePT29},
-      {"PT30.png", true, &PicturePT30},
-      {"PT31.png", true, &PicturePT31},
-      {"PT32.png", true, &PicturePT32},
-      {"PT33.png", true, &PicturePT33},
-      {"PT34.png", true, &PicturePT34},
-      {"PT35.png", true, &PicturePT35},
-      {"PT36.png", true, &PicturePT36},
-      {"PT37.png", true, &PicturePT37},
-      {"PT38.png", true, &PicturePT38},
-      {"PT39.png", true, &PicturePT39},
-      {"PT40.png", true, &PicturePT40},
-      {"Key1.png", false, &PictureKey1},
-      {"Key2.png", false, &PictureKey2},
-      {"Key3.png", false, &PictureKey3},
-      {"Key4.png", false, &PictureKey4},
-      {"Key5.png", false, &PictureKey5},
-      {"Key6.png", false, &PictureKey6},
-      {"Key7.png", false, &PictureKey7},
-      {"Keys1.png", false, &PictureKeys1},
-      {"Keys2.png", false, &PictureKeys2},
-      {"Keys3.png", false, &PictureKeys3},
-      {"Keys4.png", false, &PictureKeys4},
-      {"Keys5.png", false, &PictureKeys5},
-      {"Keys6.png", false, &PictureKeys6},
-      {"KeyS7.png", false, &PictureKeyS7},
-      {"pianoB.png", false, &PicturepianoB},
-      {"PlayButton.png", false, &PicturePlayButton},
-      {"PlayButtonB.png", false, &PicturePlayButtonB},
-      {"StopButton.png", false, &PictureStopButton},
-      {"StopButtonB.png", false, &PictureStopButtonB},
-      {"RepeatButton.png", false, &PictureRepeatButton},
-      {"RepeatButtonB.png", false, &PictureRepeatButtonB},
-      {"rButton.png", false, &PicturerButton},
-      {"rButtonX.png", false, &PicturerButtonX},
-      {"yButton.png", false, &PictureyButton},
-      {"yButtonD.png", false, &PictureyButtonD},
-      {"gButton.png", false, &PicturegButton},
-      {"PianoIcon0.png", false, &PicturePianoIcon0},
-      {"PianoIcon1.png", false, &PicturePianoIcon1},
-      {"PianoIcon2.png", false, &PicturePianoIcon2},
-      {"Speaker0.png", false, &PictureSpeaker0},
-      {"Speaker1.png", false, &PictureSpeaker1},
-      {"Speaker2.png", false, &PictureSpeaker2},
-      {"Speaker3.png", false, &PictureSpeaker3},
-      {"Display.png", false, &PictureDisplay},
-      {"Display2.png", false, &PictureDisplay2},
-      {"Display3.png", false, &PictureDisplay3},
-      {"Repeat.png", false, &PictureRepeat},
-      {"PSheet.png", false, &PicturePSheet},
-      {"ListBack.png", true, &PictureListBack},
+#define PICTURE(name, file, transparent) {file, transparent, &Picture##name},
+#include "app/PictureCatalogue.def"
+#undef PICTURE
   };
   return catalogue;
+}
+
+const PictureEntry* FindPictureEntry(const QString& file) {
+  static const std::map<QString, const PictureEntry*> byFile = [] {
+    std::map<QString, const PictureEntry*> m;
+    for (const PictureEntry& e : PictureCatalogue()) m.emplace(QString::fromLatin1(e.file), &e);
+    return m;
+  }();
+  const auto it = byFile.find(file);
+  return it == byFile.end() ? nullptr : it->second;
+}
+
+fw::PictureRef PictureByFile(const QString& file) {
+  const PictureEntry* e = FindPictureEntry(file);
+  return e ? e->getter() : fw::PictureRef();
 }

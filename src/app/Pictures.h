@@ -6,181 +6,16 @@
 // after they are loaded.
 #pragma once
 
+#include <QString>
 #include <vector>
 
 #include "framework/Picture.h"
 
-fw::PictureRef PicturePianoBack0();
-fw::PictureRef PicturePianoBack1();
-fw::PictureRef PicturePianoBack2();
-fw::PictureRef PicturePianoBack3();
-fw::PictureRef PicturePianoBack4();
-fw::PictureRef PicturePianoBack5();
-fw::PictureRef PicturePianoBack6();
-fw::PictureRef PicturePianoBack7();
-fw::PictureRef PicturePianoBack8();
-fw::PictureRef PicturePianoBack9();
-fw::PictureRef PicturePianoBack10();
-fw::PictureRef PictureSheet();
-fw::PictureRef PictureSheet1();
-fw::PictureRef PictureSheet2();
-fw::PictureRef PictureT1();
-fw::PictureRef PictureT2();
-fw::PictureRef PictureT3();
-fw::PictureRef PictureT4();
-fw::PictureRef PictureT5();
-fw::PictureRef PictureT6();
-fw::PictureRef PictureT7();
-fw::PictureRef PictureT8();
-fw::PictureRef PictureT9();
-fw::PictureRef PictureS0();
-fw::PictureRef PictureS1();
-fw::PictureRef PictureS2();
-fw::PictureRef PictureS3();
-fw::PictureRef PictureS4();
-fw::PictureRef PictureS5();
-fw::PictureRef PictureS6();
-fw::PictureRef PictureS7();
-fw::PictureRef PictureF1();
-fw::PictureRef PictureF2();
-fw::PictureRef PictureF3();
-fw::PictureRef PictureF4();
-fw::PictureRef PictureF5();
-fw::PictureRef PictureF6();
-fw::PictureRef PictureF7();
-fw::PictureRef PictureTe();
-fw::PictureRef Picturen0();
-fw::PictureRef Picturen1();
-fw::PictureRef Picturen2();
-fw::PictureRef Picturen3();
-fw::PictureRef Picturen4();
-fw::PictureRef Picturen5();
-fw::PictureRef Picturen6();
-fw::PictureRef Picturen7();
-fw::PictureRef Picturen8();
-fw::PictureRef Picturen9();
-fw::PictureRef PicturenA();
-fw::PictureRef PicturenB();
-fw::PictureRef PicturenC();
-fw::PictureRef PicturenD();
-fw::PictureRef PicturenE();
-fw::PictureRef PicturenF();
-fw::PictureRef Pictureu0();
-fw::PictureRef Pictureu1();
-fw::PictureRef Pictureu2();
-fw::PictureRef Pictureu3();
-fw::PictureRef Pictureu4();
-fw::PictureRef Pictureu5();
-fw::PictureRef Pictureu6();
-fw::PictureRef Pictureu7();
-fw::PictureRef Pictureu8();
-fw::PictureRef Pictureu9();
-fw::PictureRef PictureuA();
-fw::PictureRef PictureuB();
-fw::PictureRef PictureuC();
-fw::PictureRef PictureuD();
-fw::PictureRef PictureuE();
-fw::PictureRef PictureuF();
-fw::PictureRef Picturer0();
-fw::PictureRef Picturer1();
-fw::PictureRef Picturer2();
-fw::PictureRef Picturer3();
-fw::PictureRef Picturer4();
-fw::PictureRef Picturer5();
-fw::PictureRef Picturer6();
-fw::PictureRef Picturer7();
-fw::PictureRef Picturer8();
-fw::PictureRef Picturer9();
-fw::PictureRef PicturerA();
-fw::PictureRef PicturerB();
-fw::PictureRef PicturerC();
-fw::PictureRef PicturerD();
-fw::PictureRef PicturerE();
-fw::PictureRef PicturerF();
-fw::PictureRef PictureSh();
-fw::PictureRef PictureFl();
-fw::PictureRef PictureNt();
-fw::PictureRef PicturenOn();
-fw::PictureRef PicturePT00();
-fw::PictureRef PicturePT01();
-fw::PictureRef PicturePT02();
-fw::PictureRef PicturePT03();
-fw::PictureRef PicturePT04();
-fw::PictureRef PicturePT05();
-fw::PictureRef PicturePT06();
-fw::PictureRef PicturePT07();
-fw::PictureRef PicturePT08();
-fw::PictureRef PicturePT09();
-fw::PictureRef PicturePT10();
-fw::PictureRef PicturePT11();
-fw::PictureRef PicturePT12();
-fw::PictureRef PicturePT13();
-fw::PictureRef PicturePT14();
-fw::PictureRef PicturePT15();
-fw::PictureRef PicturePT16();
-fw::PictureRef PicturePT17();
-fw::PictureRef PicturePT18();
-fw::PictureRef PicturePT19();
-fw::PictureRef PicturePT20();
-fw::PictureRef PicturePT21();
-fw::PictureRef PicturePT22();
-fw::PictureRef PicturePT23();
-fw::PictureRef PicturePT24();
-fw::PictureRef PicturePT25();
-fw::PictureRef PicturePT26();
-fw::PictureRef PicturePT27();
-fw::PictureRef PicturePT28();
-fw::PictureRef PicturePT29();
-fw::PictureRef PicturePT30();
-fw::PictureRef PicturePT31();
-fw::PictureRef PicturePT32();
-fw::PictureRef PicturePT33();
-fw::PictureRef PicturePT34();
-fw::PictureRef PicturePT35();
-fw::PictureRef PicturePT36();
-fw::PictureRef PicturePT37();
-fw::PictureRef PicturePT38();
-fw::PictureRef PicturePT39();
-fw::PictureRef PicturePT40();
-fw::PictureRef PictureKey1();
-fw::PictureRef PictureKey2();
-fw::PictureRef PictureKey3();
-fw::PictureRef PictureKey4();
-fw::PictureRef PictureKey5();
-fw::PictureRef PictureKey6();
-fw::PictureRef PictureKey7();
-fw::PictureRef PictureKeys1();
-fw::PictureRef PictureKeys2();
-fw::PictureRef PictureKeys3();
-fw::PictureRef PictureKeys4();
-fw::PictureRef PictureKeys5();
-fw::PictureRef PictureKeys6();
-fw::PictureRef PictureKeyS7();
-fw::PictureRef PicturepianoB();
-fw::PictureRef PicturePlayButton();
-fw::PictureRef PicturePlayButtonB();
-fw::PictureRef PictureStopButton();
-fw::PictureRef PictureStopButtonB();
-fw::PictureRef PictureRepeatButton();
-fw::PictureRef PictureRepeatButtonB();
-fw::PictureRef PicturerButton();
-fw::PictureRef PicturerButtonX();
-fw::PictureRef PictureyButton();
-fw::PictureRef PictureyButtonD();
-fw::PictureRef PicturegButton();
-fw::PictureRef PicturePianoIcon0();
-fw::PictureRef PicturePianoIcon1();
-fw::PictureRef PicturePianoIcon2();
-fw::PictureRef PictureSpeaker0();
-fw::PictureRef PictureSpeaker1();
-fw::PictureRef PictureSpeaker2();
-fw::PictureRef PictureSpeaker3();
-fw::PictureRef PictureDisplay();
-fw::PictureRef PictureDisplay2();
-fw::PictureRef PictureDisplay3();
-fw::PictureRef PictureRepeat();
-fw::PictureRef PicturePSheet();
-fw::PictureRef PictureListBack();
+// One getter per row of app/PictureCatalogue.def: PictureSheet1(),
+// Picturen4(), PictureKeyS7(), …
+#define PICTURE(name, file, transparent) fw::PictureRef Picture##name();
+#include "app/PictureCatalogue.def"
+#undef PICTURE
 
 // The catalogue of the project pictures, in family order (171 entries).
 struct PictureEntry {
@@ -189,3 +24,9 @@ struct PictureEntry {
   fw::PictureRef (*getter)();
 };
 const std::vector<PictureEntry>& PictureCatalogue();
+// The entry of a file name, exact in case; nil for a name the catalogue
+// lacks.
+const PictureEntry* FindPictureEntry(const QString& file);
+// The picture of a file name: nil for a name the catalogue lacks, and
+// while its file does not open.
+fw::PictureRef PictureByFile(const QString& file);

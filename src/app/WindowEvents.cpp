@@ -10,15 +10,7 @@
 #include "app/MW.h"
 #include "app/NativeWindow.h"
 #include "framework/Framework.h"
-
-std::array<int32_t, 5> KeyTableFor(int32_t keyboardFlag) {
-  // F2 is the key left of A in both layouts. The JIS keyboards the layouts
-  // were drawn for have Control there; PC keyboards have Caps Lock there
-  // whatever their layout, so F2 is read from Caps Lock (57) in both, and
-  // Control stays free for the menu shortcuts.
-  if (keyboardFlag == 0) return {53, 36, 57, 94, 56};  // JIS: Escape, Return, left of A, underscore, Shift
-  return {50, 42, 57, 56, 94};                          // US: grave, backslash, Caps Lock, Shift, underscore
-}
+#include "keyboard/KeyMap.h"
 
 bool IsBodyDoubleClick(int32_t nowTicks, int32_t lastTicks) {
   // Unsigned, as the notes take it: a difference of 2^31 ticks or more (the
@@ -66,7 +58,7 @@ void MW_MW::Event_Open() {
   }
   SetBodyStyle(backFlag);
   // Written after the body style, over what the preferences window wrote.
-  const auto codes = KeyTableFor(keyboardFlag);
+  const auto codes = keyboard::KeyTableFor(keyboardFlag);
   for (int i = 0; i < 5; ++i) key[i] = codes[i];
   RBT(0)->Value = true;
   preNote[0] = 136;

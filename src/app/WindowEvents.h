@@ -2,13 +2,13 @@
 // window so that they can be checked without one.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-// The hardware key codes of the five computer-keyboard piano keys whose
-// place differs between the layouts, by keyboardFlag: 0 the JIS layout,
-// any other value the US layout.
-std::array<int32_t, 5> KeyTableFor(int32_t keyboardFlag);
+#include "keyboard/KeyMap.h"
+
+// The layout key table is the computer keyboard's (keyboard/KeyMap.h); the
+// preferences window and the poller's tests still name it from here.
+using keyboard::KeyTableFor;
 
 // Two presses on the window body count as a double-click when the second
 // comes less than 25 ticks after the first. Tick counts are 32-bit and the

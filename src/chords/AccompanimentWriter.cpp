@@ -10,25 +10,31 @@
 // was near its end; nothing written is ever overwritten by the next chord.
 // Past the staff's last bar the chord-input button writes nothing and says
 // so. A progression has no bar limit: its bars beyond the view are written
-// at their own places.
+// at their own places. A progression's bars go through ProgressionBars
+// (AccompanimentWriter.h), which writes each as InCord1 does.
+#include "chords/AccompanimentWriter.h"
+
+#include <algorithm>
+
 #include "app/MW.h"
 #include "chords/Patterns.h"
 #include "framework/Dialogs.h"
 #include "notes/NoteCV.h"
 #include "notes/StaffCoords.h"
+#include "staff/Bars.h"
 
 namespace {
 
+// The number of notes: the set's indices run from 0 without gaps, so its
+// highest index is the last note's.
 int32_t NoteCount(MW_MW& w) {
-  int32_t n = 0;
-  while (w.ICV(n + 1)) ++n;
-  return n;
+  const int32_t last = w.HighestIndex(QStringLiteral("ICV"));
+  return last == fw::kNoIndex ? 0 : last;
 }
 
-// Clears the bar under the bar cursor, writes the pattern's notes into it
-// and moves the cursor one bar on.
-void WriteBar(MW_MW& w, int32_t pattern) {
-  w.BarClear();
+// Writes the pattern's notes into the bar under the bar cursor and moves
+// the cursor one bar on.
+void WritePattern(MW_MW& w, int32_t pattern) {
   chords::Voicing kN{};
   for (int32_t i = 0; i < chords::kToneCount; ++i) kN[size_t(i)] = w.kN[size_t(i)];
   int32_t index = NoteCount(w);
@@ -40,6 +46,13 @@ void WriteBar(MW_MW& w, int32_t pattern) {
       if (fw::Ref<NoteCV> r = w.ICV(index)) r->Left = n.x;
   }
   w.preCord[0] = w.preCord[0] + 1;
+}
+
+// Clears the bar under the bar cursor, writes the pattern's notes into it
+// and moves the cursor one bar on.
+void WriteBar(MW_MW& w, int32_t pattern) {
+  w.BarClear();
+  WritePattern(w, pattern);
 }
 
 // The staff's last bar, counted in bars of the view at the scroll position.
@@ -68,3 +81,32 @@ void MW_MW::InCord(int32_t pattern) {
 }
 
 void MW_MW::InCord1(int32_t pattern) { WriteBar(*this, pattern); }
+
+namespace chords {
+
+ProgressionBars::ProgressionBars(MW_MW& w) : w_(w) {}
+
+void ProgressionBars::Write(int32_t pattern) {
+  // Notes that joined since the last bar (all of them, the first time):
+  // new members take the indices after the ones counted.
+  const int32_t count = NoteCount(w_);
+  for (int32_t i = counted_ + 1; i <= count; ++i) {
+    if (fw::Ref<NoteCV> n = w_.ICV(i)) {
+      rightmost_ = any_ ? std::max(rightmost_, n->Left.get()) : n->Left.get();
+      any_ = true;
+    }
+  }
+  counted_ = count;
+  if (any_ && rightmost_ >= bars::BarStart(w_.preCord[0])) {
+    w_.BarClear();
+    // Clearing only closes notes, so the bound still holds for the rest.
+    counted_ = NoteCount(w_);
+  } else {
+    // Every note lies left of the bar: clearing it would close none, and
+    // marks the score changed.
+    w_.NoteChanged = true;
+  }
+  WritePattern(w_, pattern);
+}
+
+}  // namespace chords

@@ -3,6 +3,7 @@
 // symbol, from the first bar on, in the current pattern. The symbols are
 // read by chords/ChordSymbols.h.
 #include "app/MW.h"
+#include "chords/AccompanimentWriter.h"
 #include "chords/ChordSymbols.h"
 #include "framework/Text.h"
 
@@ -22,10 +23,12 @@ bool TypedKeyAllowed(const QString& key) {
 }  // namespace
 
 void MW_MW::ChangeCordToNote(const QString& progression) {
+  // Each bar as InCord1 writes it.
+  chords::ProgressionBars writer(*this);
   for (const QString& symbol : chords::ProgressionSymbols(progression)) {
     const chords::Chord c = chords::ParseSymbol(symbol);
     CordChange(c.type, c.root);
-    InCord1(cordPat);
+    writer.Write(cordPat);
   }
 }
 

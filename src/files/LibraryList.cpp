@@ -10,11 +10,13 @@
 // Each row keeps the real name of its file (names are case-sensitive), so a
 // "Title.NOTE" is found again. No selected row, a file that has gone since
 // the list was filled, a drop without a file or a missing category folder
-// does nothing; nothing is ever moved over another file.
+// does nothing (the list play is told: SetNotes raises EntryNotLoaded);
+// nothing is ever moved over another file.
 #include <QVariant>
 
 #include "app/MW.h"
 #include "app/Pictures.h"
+#include "files/ScoreFileIO.h"
 #include "files/ScoreLibrary.h"
 #include "files/ScoreOpening.h"
 #include "framework/Framework.h"
@@ -50,11 +52,39 @@ void MW_MW::LBList() {
   list->ListIndex = 0;
 }
 
-void MW_MW::SetNotes() {
-  const fw::FolderItemRef file = SelectedScoreFile(*this);
-  if (!file) return;
-  if (const auto score = scorefile::LoadScoreFile(*this, file)) scorefile::ApplyScore(*this, *score, repeatflag);
+namespace scorefile {
+
+EntryNotLoaded::EntryNotLoaded(const QString& title, const QString& reason)
+    : std::runtime_error(reason.toStdString()), title_(title), reason_(reason) {}
+
+Score ReadSelectedEntry(MW_MW& w) {
+  const fw::Ref<fw::ListBox> list = w.LB0();
+  const int row = list->ListIndex.get();
+  if (row < 0 || row >= list->ListCount())
+    throw EntryNotLoaded(QString(), QStringLiteral("音楽リストの曲が選ばれていません。"));
+  const QString title = list->Cell(row, 1);
+  const fw::FolderItemRef folder = library::Category(w.selectDB);
+  if (!folder || !folder->Directory())
+    throw EntryNotLoaded(title, QStringLiteral("ScoreBox のフォルダ「%1」がありません。").arg(w.selectDB));
+  const fw::FolderItemRef file = SelectedScoreFile(w);
+  if (!file || !file->Exists()) throw EntryNotLoaded(title, QStringLiteral("楽譜ファイルが見つかりません。"));
+  const FileText read = ReadScoreFile(file);
+  switch (read.status) {
+    case FileText::Unreadable: throw EntryNotLoaded(title, QStringLiteral("楽譜ファイルを読めません。"));
+    case FileText::TooLarge: throw EntryNotLoaded(title, RefusalText(Refusal::TooLarge));
+    case FileText::Read: break;
+  }
+  ReadResult r = ReadScore(read.text);
+  if (!r.ok()) throw EntryNotLoaded(title, RefusalText(r.refusal));
+  return std::move(r.score);
 }
+
+}  // namespace scorefile
+
+// List play loads its scores one after another: no question and no busy
+// signs of its own. A row that gives no score raises EntryNotLoaded and
+// leaves the staff as it was.
+void MW_MW::SetNotes() { scorefile::ApplyScore(*this, scorefile::ReadSelectedEntry(*this), repeatflag); }
 
 void MW_MW::LB0_Open(fw::ListBox* c) {
   c->AcceptFileDrop(QStringLiteral("text/plain"));

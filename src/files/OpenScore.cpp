@@ -16,6 +16,7 @@
 #include "files/ScoreFileIO.h"
 #include "files/ScoreOpening.h"
 #include "framework/Framework.h"
+#include "playback/PlaybackSession.h"
 #include "staff/Signatures.h"
 
 namespace scorefile {
@@ -42,15 +43,6 @@ int32_t FamilyRow(MW_MW& w, int32_t row) {
 // An instrument row of the family just restored, else its first.
 int32_t InstrumentRow(MW_MW& w, int32_t row) {
   return row >= 0 && row < w.BBI1()->ListCount() ? row : 0;
-}
-
-// The stop button's own handling: once for the score play, once more for
-// the list play (unless the list play is loading its next score).
-void StopPlaying(MW_MW& w, bool listPlay) {
-  for (int i = 0; i < 2; ++i) {
-    if (!w.playflag && (listPlay || !w.repeatflag)) return;
-    w.PlayCV_MouseDown(w.PlayCV(1).get(), 0, 0);
-  }
 }
 
 }  // namespace
@@ -93,7 +85,7 @@ std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString
 }
 
 void ApplyScore(MW_MW& w, const Score& score, bool listPlay) {
-  StopPlaying(w, listPlay);
+  playback::StopBeforeScoreIsReplaced(w, listPlay);
   w.ClearNotes();
   w.MSB()->Value = 0;
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <stdexcept>
 
 #include "files/ScoreFormat.h"
 #include "framework/Files.h"
@@ -29,5 +30,27 @@ std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString
 // that plays stops first (the list play goes on when listPlay is true: it
 // is loading its next score).
 void ApplyScore(MW_MW& w, const Score& score, bool listPlay = false);
+
+// What SetNotes raises when the selected row of the score list gives no
+// score: no row is selected, the category folder or the row's file has
+// gone, the file cannot be read, or it is refused. The list play catches
+// it and ends; it never leaves the program's own code. what() is the
+// reason, for the user.
+class EntryNotLoaded : public std::runtime_error {
+ public:
+  EntryNotLoaded(const QString& title, const QString& reason);
+  // The row's title (empty when no row is selected) and why it gives no
+  // score.
+  const QString& Title() const { return title_; }
+  const QString& Reason() const { return reason_; }
+
+ private:
+  QString title_;
+  QString reason_;
+};
+
+// The score of the score list's selected row, read and checked without
+// telling anyone; raises EntryNotLoaded when there is none.
+Score ReadSelectedEntry(MW_MW& w);
 
 }  // namespace scorefile

@@ -129,6 +129,9 @@ class Canvas::View : public QWidget {
   }
 
   bool event(QEvent* e) override {
+    // Qt asks every widget it shows to paint on the next pass (UpdateLater);
+    // a canvas that cannot be seen then has nothing to paint (UpdateView).
+    if (e->type() == QEvent::UpdateLater && !c_->CanBeSeen()) return true;
     if (e->type() == QEvent::KeyPress && c_->AcceptTabs) {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
@@ -187,8 +190,16 @@ void Canvas::ApplyFocusPolicy() {
   if (view_) view_->setFocusPolicy(AcceptFocus ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+// A canvas that its containers clip away wholly (a note scrolled off the
+// score) shows nothing, so it is neither repainted nor marked for the next
+// paint: Qt paints it when it comes into view, as its clip changes. Each
+// widget that is marked or repainted costs Qt a walk over all its sibling
+// widgets at the next paint, which on a score of thousands of notes would
+// make a change to every note cost the square of their number.
+bool Canvas::CanBeSeen() const { return view_ && !VisibleRect().isEmpty(); }
+
 void Canvas::UpdateView() {
-  if (view_) view_->update();
+  if (CanBeSeen()) view_->update();
 }
 
 void Canvas::BackdropChanged() {
@@ -229,6 +240,12 @@ fw::Graphics Canvas::Graphics() {
   });
 }
 
+// The controls inside the canvas move with their widgets' updates held
+// (and those of the body they lie on): each move would otherwise mark its
+// old and its new place for repainting, and with a thousand notes on the
+// score those marks cost more than anything else. A control inside the
+// canvas is seen only within the canvas's area, so the one repaint of that
+// area at the end covers every place they left and took.
 void Canvas::Scroll(int dx, int dy) {
   if (window_) {
     std::vector<RectControl*> inside;
@@ -243,7 +260,11 @@ void Canvas::Scroll(int dx, int dy) {
         if (p == rc) break;
       }
     }
-    for (RectControl* rc : inside) rc->MoveBy(dx, dy);
+    const RepaintsHeld body(view_ ? view_->parentWidget() : nullptr);
+    for (RectControl* rc : inside) {
+      const RepaintsHeld moved(*rc);
+      rc->MoveBy(dx, dy);
+    }
   }
   if (overlay_ && overlayUsed_) {
     QImage moved(overlay_->size(), overlay_->format());
@@ -259,7 +280,7 @@ void Canvas::Scroll(int dx, int dy) {
 
 void Canvas::Refresh(bool) {
   ClearOverlay();
-  if (view_) view_->repaint();
+  if (CanBeSeen()) view_->repaint();
 }
 
 void Canvas::Invalidate(bool) {

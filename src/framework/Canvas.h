@@ -17,6 +17,10 @@
 // repaint until the canvas repaints itself from its backdrop: Refresh,
 // Invalidate or a new Backdrop clear it.
 //
+// A canvas that its containers clip away wholly (VisibleRect() empty) is
+// neither repainted nor marked for repainting, since nothing of it can be
+// seen; it is painted as it comes into view again.
+//
 // The canvas never fills its own background: where neither the backdrop nor
 // Paint draws, what lies beneath shows. Transparent, EraseBackground and
 // DoubleBuffer are kept as design values and change nothing on screen
@@ -101,6 +105,8 @@ class Canvas : public RectControl {
   class View;
   friend class View;
   void ApplyFocusPolicy();
+  // Whether any part of the canvas can be seen (see UpdateView).
+  bool CanBeSeen() const;
   void UpdateView();
   void BackdropChanged();
   void ClearOverlay();

@@ -57,6 +57,7 @@ RectControl::~RectControl() {
 
 void RectControl::SetWidget(QWidget* w) {
   widget_ = w;
+  clipKnown_ = false;
   w->hide();
   w->setMouseTracking(true);
   filter_ = new EnterExitFilter(this);
@@ -110,6 +111,12 @@ void RectControl::ApplyClip() {
   if (!widget_) return;
   const QRect whole(0, 0, std::max(0, Width.get()), std::max(0, Height.get()));
   const QRect seen = VisibleRect();
+  // The mask changes only when the part seen does (a note scrolled along
+  // far outside its canvas keeps the mask it has).
+  if (clipKnown_ && seen == clipSeen_ && whole == clipWhole_) return;
+  clipKnown_ = true;
+  clipSeen_ = seen;
+  clipWhole_ = whole;
   if (seen == whole || whole.isEmpty()) {
     widget_->clearMask();
   } else if (seen.isEmpty()) {
@@ -176,7 +183,7 @@ void RectControl::ApplyShown() {
 }
 
 void RectControl::VisibilityChanged() {
-  if (window_) window_->UpdateShown();
+  if (window_) window_->UpdateShownOf(this);
 }
 
 void RectControl::UpdateGeometry() {
@@ -189,9 +196,19 @@ void RectControl::UpdateEnabled() {
   if (widget_) widget_->setEnabled(Enabled);
 }
 
+// Both coordinates change before the widget moves, once.
 void RectControl::MoveBy(int dx, int dy) {
-  Left.set(Left + dx);
-  Top.set(Top + dy);
+  Left.setQuietly(Left + dx);
+  Top.setQuietly(Top + dy);
+  UpdateGeometry();
+}
+
+RepaintsHeld::RepaintsHeld(QWidget* w) : w_(w && !w->testAttribute(Qt::WA_UpdatesDisabled) ? w : nullptr) {
+  if (w_) w_->setAttribute(Qt::WA_UpdatesDisabled, true);
+}
+
+RepaintsHeld::~RepaintsHeld() {
+  if (w_) w_->setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
 void RectControl::Refresh(bool) {

@@ -78,6 +78,7 @@ class Control : public QObject, public PropertyOwner {
  protected:
   Window* window_ = nullptr;
   bool closed_ = false;
+  bool joined_ = false;  // added to its window and not closed since
   friend class Window;
 };
 
@@ -115,6 +116,8 @@ class RectControl : public Control {
 
   // The container named by InitialParent (nil for the window itself).
   RectControl* Container() const { return container_; }
+  // Whether some control has named this one its container.
+  bool HoldsControls() const { return holdsControls_; }
   // Whether the control is seen: its own Visible, its container's, its page,
   // and the window.
   bool IsShown() const;
@@ -182,8 +185,30 @@ class RectControl : public Control {
   QPointer<QWidget> widget_;
   RectControl* container_ = nullptr;
   bool holdsControls_ = false;  // some control has named this one its container
+  // The part seen and the whole rectangle that the widget's mask was last
+  // made for.
+  bool clipKnown_ = false;
+  QRect clipSeen_, clipWhole_;
   class EnterExitFilter;
   EnterExitFilter* filter_ = nullptr;
+};
+
+// Holds the repaints of a widget (a control's, or the window body) while it
+// lives: moves and drawing meanwhile mark nothing for repainting, and the
+// holder repaints what it changed afterwards (a Refresh, or the area of a
+// canvas that held its notes). Unlike QWidget::setUpdatesEnabled it leaves
+// the widgets inside alone and repaints nothing when it ends. A widget
+// already held stays held.
+class RepaintsHeld {
+ public:
+  explicit RepaintsHeld(QWidget* w);
+  explicit RepaintsHeld(const RectControl& c) : RepaintsHeld(c.Widget()) {}
+  ~RepaintsHeld();
+  RepaintsHeld(const RepaintsHeld&) = delete;
+  RepaintsHeld& operator=(const RepaintsHeld&) = delete;
+
+ private:
+  QPointer<QWidget> w_;
 };
 
 }  // namespace fw

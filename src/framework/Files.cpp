@@ -104,9 +104,12 @@ FolderItemRef Folder(const QString& path, bool create) {
   return FolderItem::FromPath(path);
 }
 
+// The registered types. Never destroyed: file types held by objects of
+// static duration leave it as the program ends, after every static made
+// later (this one included, were it an ordinary static) is gone.
 std::vector<FileType*>& Registry() {
-  static std::vector<FileType*> types;
-  return types;
+  static auto* types = new std::vector<FileType*>;
+  return *types;
 }
 
 // Copies a file to target, which must not exist; false on failure.

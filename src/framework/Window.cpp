@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "framework/Application.h"
 #include "framework/Files.h"
@@ -22,6 +23,17 @@
 #include "framework/KeyText.h"
 
 namespace fw {
+
+namespace {
+
+// The first entry of a member list whose index is not below `index`.
+template <class List>
+auto LowerBound(List& members, int32_t index) {
+  return std::lower_bound(members.begin(), members.end(), index,
+                          [](const auto& entry, int32_t i) { return entry.first < i; });
+}
+
+}  // namespace
 
 Shared<FolderItem> DragItem::Item() const {
   if (!FolderItemAvailable()) return Shared<FolderItem>();
@@ -139,6 +151,7 @@ Window::~Window() {
   order_.clear();
   sets_.clear();
   singles_.clear();
+  for (Control* c : controls) c->joined_ = false;
   for (Control* c : controls) delete c;
 }
 
@@ -176,16 +189,24 @@ void Window::AddControl(const QString& name, Control* c) {
     auto& members = sets_[name];
     if (built_) {
       // A member created at run time takes the next free index of its set.
-      int32_t next = members.empty() ? 0 : members.rbegin()->first + 1;
+      int32_t next = members.empty() ? 0 : members.back().first + 1;
       c->Index.setQuietly(next);
     }
-    members[c->Index.get()] = c;
+    const int32_t index = c->Index.get();
+    auto it = LowerBound(members, index);
+    if (it != members.end() && it->first == index)
+      it->second = c;
+    else
+      members.insert(it, {index, c});
   }
   order_.push_back(c);
+  c->joined_ = true;
   c->AttachToWindow(this);
   if (built_) {
     c->WindowBuilt();
-    UpdateShown();
+    // Only the new control's own shown state is new: nothing lies inside
+    // it yet.
+    if (auto* rc = dynamic_cast<RectControl*>(c)) UpdateShownOf(rc);
     QPointer<Control> keep(c);
     Dispatch(c->OnOpen.IsBound() ? c->OnOpen.HandlerName() : c->DisplayName() + QStringLiteral(".Open"),
              [&] { if (keep) c->Event_Open(); });
@@ -197,7 +218,11 @@ void Window::RemoveControl(Control* c) {
   if (built_ && !closed_)
     Dispatch(c->OnClose.IsBound() ? c->OnClose.HandlerName() : c->DisplayName() + QStringLiteral(".Close"),
              [&] { if (keep) c->Event_Close(); });
-  order_.erase(std::remove(order_.begin(), order_.end(), c), order_.end());
+  // Notes and other late members stand at the end of the creation order,
+  // so the search starts there.
+  auto pos = std::find(order_.rbegin(), order_.rend(), c);
+  if (pos != order_.rend()) order_.erase(std::next(pos).base());
+  c->joined_ = false;
   const QString name = c->Name.get();
   if (c->Index.get() == kNoIndex) {
     auto it = singles_.find(name);
@@ -205,29 +230,38 @@ void Window::RemoveControl(Control* c) {
   } else {
     auto sit = sets_.find(name);
     if (sit != sets_.end()) {
-      auto& members = sit->second;
-      auto it = members.find(c->Index.get());
-      if (it != members.end() && it->second == c) {
-        // The later members move down by one.
+      MemberList& members = sit->second;
+      auto it = LowerBound(members, c->Index.get());
+      if (it != members.end() && it->first == c->Index.get() && it->second == c) {
+        // The later members move down by one: first all of them, then
+        // each is told of its new index.
+        const size_t from = size_t(it - members.begin());
+        members.erase(it);
         std::vector<Control*> later;
-        for (auto jt = std::next(it); jt != members.end(); ++jt) later.push_back(jt->second);
-        members.erase(it, members.end());
-        for (Control* m : later) {
+        later.reserve(members.size() - from);
+        for (size_t k = from; k < members.size(); ++k) {
+          Control* m = members[k].second;
           m->Index.setQuietly(m->Index.get() - 1);
-          members[m->Index.get()] = m;
+          members[k].first = m->Index.get();
+          later.push_back(m);
+        }
+        for (Control* m : later) {
           m->IdentityChanged();
+          ++memberMoves_;
         }
       }
     }
   }
   if (auto* rc = dynamic_cast<RectControl*>(c)) {
     if (rc->Widget()) rc->Widget()->hide();
+    // Controls inside the closed one are not shown any more; each one that
+    // leaves it recomputes its own shown state. No other control's state
+    // depends on the closed one.
+    if (rc->HoldsControls())
+      for (Control* o : std::vector<Control*>(order_))
+        if (auto* inner = dynamic_cast<RectControl*>(o))
+          if (inner->Container() == rc) inner->InitialParent.set(QString());
   }
-  // Controls inside the closed one are not shown any more.
-  for (Control* o : order_)
-    if (auto* rc = dynamic_cast<RectControl*>(o))
-      if (rc->Container() == c) rc->InitialParent.set(QString());
-  UpdateShown();
 }
 
 Ref<Control> Window::ControlByName(const QString& name) const {
@@ -239,8 +273,8 @@ Ref<Control> Window::ControlByNameIndex(const QString& name, int32_t index) cons
   if (index == kNoIndex) return ControlByName(name);
   auto sit = sets_.find(name);
   if (sit == sets_.end()) return Ref<Control>();
-  auto it = sit->second.find(index);
-  return it == sit->second.end() ? Ref<Control>() : Ref<Control>(it->second);
+  auto it = LowerBound(sit->second, index);
+  return it == sit->second.end() || it->first != index ? Ref<Control>() : Ref<Control>(it->second);
 }
 
 std::vector<Control*> Window::SetMembers(const QString& name) const {
@@ -249,6 +283,11 @@ std::vector<Control*> Window::SetMembers(const QString& name) const {
   if (sit != sets_.end())
     for (auto& [i, c] : sit->second) out.push_back(c);
   return out;
+}
+
+int32_t Window::HighestIndex(const QString& name) const {
+  auto sit = sets_.find(name);
+  return sit == sets_.end() || sit->second.empty() ? kNoIndex : sit->second.back().first;
 }
 
 Control* Window::ControlAt(int i) const {
@@ -272,8 +311,35 @@ RectControl* Window::ContainerByReference(const QString& ref) const {
 void Window::UpdateShown() {
   // While the controls are being created, Build shows them once at the end.
   if (building_ && !built_) return;
-  for (Control* c : order_)
-    if (auto* rc = dynamic_cast<RectControl*>(c)) rc->ApplyShown();
+  for (Control* c : order_) {
+    if (auto* rc = dynamic_cast<RectControl*>(c)) {
+      ++shownUpdates_;
+      rc->ApplyShown();
+    }
+  }
+}
+
+void Window::UpdateShownOf(RectControl* c) {
+  if (building_ && !built_) return;
+  // A control that has not joined the window (or has left it) is not the
+  // window's to show.
+  if (!c || !static_cast<Control*>(c)->joined_) return;
+  ++shownUpdates_;
+  c->ApplyShown();
+  if (!c->HoldsControls()) return;
+  // A control is shown only while its containers are: the controls inside
+  // this one, at any depth, follow it.
+  for (Control* o : order_) {
+    auto* rc = dynamic_cast<RectControl*>(o);
+    if (!rc || rc == c) continue;
+    for (RectControl* p = rc->Container(); p && p != rc; p = p->Container()) {
+      if (p == c) {
+        ++shownUpdates_;
+        rc->ApplyShown();
+        break;
+      }
+    }
+  }
 }
 
 void Window::ApplySize() {

@@ -102,6 +102,9 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   Ref<Control> ControlByNameIndex(const QString& name, int32_t index) const;
   // Members of a set, in index order.
   std::vector<Control*> SetMembers(const QString& name) const;
+  // The highest index that a member of the set holds; kNoIndex when the
+  // set has no member.
+  int32_t HighestIndex(const QString& name) const;
   int ControlCount() const { return int(order_.size()); }
   Control* ControlAt(int i) const;
   // Resolves a container reference of a design record: "NPP" or "GB$2".
@@ -112,8 +115,17 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   QMenuBar* QtMenuBar() const { return qtMenuBar_; }
   MenuBarView* MenuView() const { return menuView_; }
 
-  // Recomputes which controls are seen.
+  // Recomputes which controls are seen: every control of the window, or
+  // one control and the controls inside it (what a change of that
+  // control's Visible, page or container can affect).
   void UpdateShown();
+  void UpdateShownOf(RectControl* c);
+
+  // Work counters, for checks that an operation's cost grows with what it
+  // touches: how often a control's shown state was recomputed, and how
+  // often a member of a set moved down because an earlier one closed.
+  uint64_t ShownUpdates() const { return shownUpdates_; }
+  uint64_t MemberMoves() const { return memberMoves_; }
 
   // The close request: CancelClose may keep the window; then Close. True
   // when the window closed.
@@ -208,7 +220,10 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   MenuBarView* menuView_ = nullptr;
   MenuHandlerTable menuHandlers_;
   std::vector<Control*> order_;                        // creation order
-  std::map<QString, std::map<int32_t, Control*>> sets_;  // members by index
+  // The members of each set, by rising index: looking a member up is a
+  // binary search in one array.
+  using MemberList = std::vector<std::pair<int32_t, Control*>>;
+  std::map<QString, MemberList> sets_;
   std::map<QString, Control*> singles_;
   std::vector<QString> dropTypes_;
   bool built_ = false;
@@ -218,6 +233,8 @@ class Window : public QWidget, public PropertyOwner, public MenuHost {
   bool positioning_ = false;
   bool movableByBackground_ = false;
   std::function<bool(const QKeyEvent&)> keptKeys_;
+  uint64_t shownUpdates_ = 0;
+  uint64_t memberMoves_ = 0;
 };
 
 }  // namespace fw

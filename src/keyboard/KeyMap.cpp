@@ -4,6 +4,15 @@
 
 namespace keyboard {
 
+std::array<int32_t, 5> KeyTableFor(int32_t keyboardFlag) {
+  // F2 is the key left of A in both layouts. The JIS keyboards the layouts
+  // were drawn for have Control there; PC keyboards have Caps Lock there
+  // whatever their layout, so F2 is read from Caps Lock (57) in both, and
+  // Control stays free for the menu shortcuts.
+  if (keyboardFlag == 0) return {53, 36, 57, 94, 56};  // JIS: Escape, Return, left of A, underscore, Shift
+  return {50, 42, 57, 56, 94};                          // US: grave, backslash, Caps Lock, Shift, underscore
+}
+
 namespace {
 
 // code, layout entry, note, flag; in poll order.

@@ -15,6 +15,12 @@
 
 namespace keyboard {
 
+// The layout key table: the hardware key codes of the five piano keys whose
+// place differs between the layouts, by the preferences' keyboardFlag (0 the
+// JIS layout, any other value the US layout). The window keeps it in its
+// `key` entries 0 to 4, which the rows' layout entries name.
+std::array<int32_t, 5> KeyTableFor(int32_t keyboardFlag);
+
 struct KeyRow {
   int32_t code;         // Mac virtual key code, -1 for a layout key
   int32_t layoutEntry;  // entry of the layout key table, -1 for a fixed key

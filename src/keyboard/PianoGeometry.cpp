@@ -2,16 +2,18 @@
 
 #include "app/Pictures.h"
 #include "framework/Text.h"
+#include "notes/PitchClass.h"
 
 namespace keyboard {
 
 namespace {
 
+using notes::PitchClass;
+
 // Pitch class -> the white key's place in its octave (C 0 … B 6), -1 for a
 // black key.
-constexpr int kWhiteInOctave[12] = {0, -1, 1, -1, 2, 3, -1, 4, -1, 5, -1, 6};
+constexpr int kWhiteInOctave[notes::kPitchClasses] = {0, -1, 1, -1, 2, 3, -1, 4, -1, 5, -1, 6};
 
-int PitchClass(int32_t note) { return ((note % 12) + 12) % 12; }
 // The octave in scientific numbering: 60 is C4.
 int Octave(int32_t note) { return note / 12 - 1; }
 // A white key's number counted from C2 (0) upward.
@@ -72,7 +74,7 @@ fw::PictureRef KeyPicture(KeyShape shape, bool pressed) {
 int32_t PianoKeyX(int32_t note) {
   if (!InRange(note, kPianoLow, kPianoHigh)) return -1;
   const int pc = PitchClass(note);
-  if (kWhiteInOctave[pc] >= 0) return 1 + 33 * WhiteIndexFromC2(note);
+  if (notes::IsWhiteKey(note)) return 1 + 33 * WhiteIndexFromC2(note);
   const int o = Octave(note);
   // The two lowest black keys sit a little further left than the others.
   if (o == 2 && pc == 1) return 20;
@@ -92,7 +94,7 @@ int32_t TunedKeyX(int32_t note) {
   if (!InRange(note, kTunedLow, kTunedHigh)) return -1;
   const int pc = PitchClass(note);
   // White keys counted from F2, three white keys above C2.
-  if (kWhiteInOctave[pc] >= 0) return 33 * (WhiteIndexFromC2(note) - 3);
+  if (notes::IsWhiteKey(note)) return 33 * (WhiteIndexFromC2(note) - 3);
   int offset = 0;
   switch (pc) {
     case 1: offset = 20; break;

@@ -5,9 +5,11 @@
 
 #include "app/MW.h"
 #include "framework/Clock.h"
+#include "framework/Guard.h"
 #include "framework/NotePlayer.h"
 #include "notes/NoteToken.h"
 #include "notes/StaffCoords.h"
+#include "window/ControlSets.h"
 
 namespace {
 
@@ -26,6 +28,12 @@ fw::Color ChannelColour(int r, int g, int b) {
 
 }  // namespace
 
+NoteCV* NewNote(MW_MW& w) {
+  auto* m = w.New<MW_ICV>();
+  m->Constructor();
+  return m;
+}
+
 void NoteCV::Event_Open() {
   Left = 120;
   Top = 117;
@@ -33,6 +41,13 @@ void NoteCV::Event_Open() {
   ve = QStringLiteral("9");
   dr = QStringLiteral("4");
   note = QStringLiteral("C494");
+  opened_ = true;
+}
+
+void NoteCV::DerivePitch() {
+  if (!opened_) return;
+  noteNo = nline + sf + ks;
+  note = notes::BuildToken(NoteStr(noteNo), ve, dr);
 }
 
 void DrawNoteMarks(fw::Graphics& g, const fw::PictureRef& accidental, const QString& ve) {
@@ -46,21 +61,27 @@ void DrawNoteMarks(fw::Graphics& g, const fw::PictureRef& accidental, const QStr
 
 void NoteCV::Event_Paint(fw::Graphics& g) {
   DrawNoteMarks(g, notes::AccidentalPicture(sib), ve);
-  noteNo = nline + sf + ks;
-  note = NoteStr(noteNo) + ve.get() + dr.get();
 }
 
 NoteCV::Written NoteCV::Now() const {
   return {Left, Top, position, nline, sf, sib, ks, noteNo, ve, dr, note, Backdrop.get().get()};
 }
 
+MW_MW* NoteCV::ScoreWindowIfAny() const { return dynamic_cast<MW_MW*>(TrueWindow()); }
+
+MW_MW& NoteCV::ScoreWindow() const {
+  MW_MW* w = ScoreWindowIfAny();
+  if (!w) throw fw::NilObjectException("a note outside the main window");
+  return *w;
+}
+
 void NoteCV::MarkChangedSince(const Written& before) const {
-  if (Now() != before) MW().NoteChanged = true;
+  if (Now() != before) ScoreWindow().NoteChanged = true;
 }
 
 bool NoteCV::Event_KeyDown(const QString& key) {
   if (!key.isEmpty() && key.at(0).unicode() == 8) {
-    MW().NoteChanged = true;
+    ScoreWindow().NoteChanged = true;
     Close();
     return true;
   }
@@ -69,7 +90,7 @@ bool NoteCV::Event_KeyDown(const QString& key) {
 }
 
 bool NoteCV::Event_MouseDown(int x, int y) {
-  MW_MW& mw = MW();
+  MW_MW& mw = ScoreWindow();
   if (TicksSince(doubleCT) < 30u) {
     mw.preNote[0] = Left;
     mw.NoteChanged = true;
@@ -90,7 +111,7 @@ bool NoteCV::Event_MouseDown(int x, int y) {
 void NoteCV::Event_MouseDrag(int x, int y) {
   Left = Left + (x - mX);
   Top = Top + (y - mY);
-  MW_MW& mw = MW();
+  MW_MW& mw = ScoreWindow();
   if (TicksSince(doubleCT) > 30u && mw.preNote[0] == Left && mw.preNote[1] == Top) {
     // The tuning table has entries for 0 to 144 only; a note number from a
     // foreign score outside them sends nothing.
@@ -102,7 +123,7 @@ void NoteCV::Event_MouseDrag(int x, int y) {
 void NoteCV::EndHoverSound() {
   if (!hoverSounding_) return;
   hoverSounding_ = false;
-  if (auto* mw = dynamic_cast<MW_MW*>(TrueWindow())) mw->KeyPush(oldNoteNo, 0);
+  if (MW_MW* mw = ScoreWindowIfAny()) mw->KeyPush(oldNoteNo, 0);
 }
 
 void NoteCV::Event_Close() {
@@ -115,3 +136,5 @@ QString NoteCV::NoteStr(int32_t noteNumber) { return notes::NoteNameForSf(noteNu
 int32_t NoteCV::NoteNot(const QString& name) { return notes::NoteNumberOfName(name); }
 fw::PictureRef NoteCV::nNotePicture(const QString& dur) { return notes::GlyphPicture(notes::GlyphSet::N, dur); }
 fw::PictureRef NoteCV::uNotePicture(const QString& dur) { return notes::GlyphPicture(notes::GlyphSet::U, dur); }
+
+void NoteCV::ShowGlyph() { Backdrop = notes::IsRestCode(ve) ? notes::RestGlyph(dr) : notes::NoteGlyph(position, dr); }

@@ -9,7 +9,7 @@
 #include "notes/StaffCoords.h"
 
 void NoteCV::Event_MouseUp(int, int) {
-  MW_MW& mw = MW();
+  MW_MW& mw = ScoreWindow();
   const int32_t oldNumber = noteNo;
 
   // The old pitch ends on the score voice (and the piano key comes up).
@@ -37,7 +37,7 @@ void NoteCV::Event_MouseUp(int, int) {
   Top = notes::CollisionShift(left, top, notes::kNoteShiftStep, notes::PastLowest::Hold, others).top;
 
   position = notes::UsesUGlyphs(Top, notes::GlyphBands::Pointer);
-  Backdrop = position ? uNotePicture(dr) : nNotePicture(dr);
+  ShowGlyph();
 
   mw.NP(0)->PlayNote(oldNumber, 0);
 
@@ -50,8 +50,6 @@ void NoteCV::Event_MouseUp(int, int) {
     case 3: sf = -ks; break;  // a natural cancels the key signature
     default: break;           // no sign: the accidental offset stays
   }
-  noteNo = nline + sf + ks;
-  note = NoteStr(noteNo) + ve.get() + dr.get();
 
   mw.preNote[0] = Left + 32;
   mw.preNote[1] = Top;

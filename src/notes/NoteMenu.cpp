@@ -49,7 +49,7 @@ bool MenuUsesUGlyphs(int32_t top) { return top <= 75 || (top >= 118 && top <= 15
 
 bool NoteCV::Event_ConstructContextualMenu(const fw::Shared<fw::MenuItem>& base, int, int) {
   EndHoverSound();
-  MW().selectNNum = Index;
+  ScoreWindow().selectNNum = Index;
   const QString velocity = ve;
   const QString duration = dr;
   const int32_t sign = sib;
@@ -82,15 +82,14 @@ void MakeRest(NoteCV& n) {
   n.ve = QStringLiteral("0");
   n.sib = 0;
   n.sf = 0;
-  n.Backdrop = MW().rNotePicture(n.dr);
-  n.note = n.NoteStr(n.noteNo) + n.ve.get() + n.dr.get();
+  n.ShowGlyph();
   n.Top = n.Top < 147 ? notes::kRestUpper : notes::kRestLower;
 }
 
 void MakeNote(NoteCV& n) {
   n.ve = QStringLiteral("9");
   n.position = MenuUsesUGlyphs(n.Top);
-  n.Backdrop = n.position ? n.uNotePicture(n.dr) : n.nNotePicture(n.dr);
+  n.ShowGlyph();
 }
 
 }  // namespace
@@ -116,26 +115,17 @@ bool NoteCV::Event_ContextualMenuAction(const fw::Shared<fw::MenuItem>& hit) {
 
   const int d = MatchCaption(kDurationCaptions, text);
   const bool toggle = SameText(text, Caption(kNoteRestToggle));
-  if (!notes::IsRestCode(ve)) {
-    if (d >= 0) {
-      const QString code = text.left(1);
-      Backdrop = position ? uNotePicture(code) : nNotePicture(code);
-      dr = code;
-    } else if (toggle) {
-      MakeRest(*this);
-    }
-  } else {
-    if (d >= 0) {
-      const QString code = text.left(1);
-      Backdrop = MW().rNotePicture(code);
-      dr = code;
-    } else if (toggle) {
+  if (d >= 0) {
+    dr = text.left(1);
+    ShowGlyph();
+  } else if (toggle) {
+    if (notes::IsRestCode(ve))
       MakeNote(*this);
-    }
+    else
+      MakeRest(*this);
   }
 
   Refresh();
-  // The repaint has derived the pitch and the token from the new fields.
   MarkChangedSince(before);
   EndHoverSound();
   return false;

@@ -1,18 +1,19 @@
 #include "notes/NoteToken.h"
 
 #include "framework/Text.h"
+#include "notes/PitchClass.h"
 
 namespace notes {
 namespace {
 
-// BEGIN GENERATED tables (written by the table script; do not edit by hand)
+// The name, code and naming tables as the framework's comma-separated
+// fields; their tests check their counts and entries.
 const char kSharpNames[] = "00,-C#,-D,-D#,-E,-F,-F#,-G,-G#,-A,-A#,-B,C0,C0#,D0,D0#,E0,F0,F0#,G0,G0#,A0,A0#,B0,C1,C1#,D1,D1#,E1,F1,F1#,G1,G1#,A1,A1#,B1,C2,C2#,D2,D2#,E2,F2,F2#,G2,G2#,A2,A2#,B2,C3,C3#,D3,D3#,E3,F3,F3#,G3,G3#,A3,A3#,B3,C4,C4#,D4,D4#,E4,F4,F4#,G4,G4#,A4,A4#,B4,C5,C5#,D5,D5#,E5,F5,F5#,G5,G5#,A5,A5#,B5,C6,C6#,D6,D6#,E6,F6,F6#,G6,G6#,A6,A6#,B6,C7,C7#,D7,D7#,E7,F7,F7#,G7,G7#,A7,A7#,B7,C8";
 const char kFlatNames[] = "00,-Db,-D,-Eb,-E,-F,-Gb,-G,-Ab,-A,-Bb,-B,C0,D0b,D0,E0b,E0,F0,G0b,G0,A0b,A0,B0b,B0,C1,D1b,D1,E1b,E1,F1,G1b,G1,A1b,A1,B1b,B1,C2,D2b,D2,E2b,E2,F2,G2b,G2,A2b,A2,B2b,B2,C3,D3b,D3,E3b,E3,F3,G3b,G3,A3b,A3,B3b,B3,C4,D4b,D4,E4b,E4,F4,G4b,G4,A4b,A4,B4b,B4,C5,D5b,D5,E5b,E5,F5,G5b,G5,A5b,A5,B5b,B5,C6,D6b,D6,E6b,E6,F6,G6b,G6,A6b,A6,B6b,B6,C7,D7b,D7,E7b,E7,F7,G7b,G7,A7b,A7,B7b,B7,C8";
 const char kVelocities[] = "0,5,10,20,30,40,50,60,70,75,85,90,100,110,120,127";
 const char kDurations[] = "1920,1440,960,720,480,420,360,320,240,180,160,120,80,60,40,30";
 const char kPitchOffsets[] = "0,2,1,0,3,2,1,0,2,1,0,1,0,2,1,0";
 const char kScoreChangeNames[] = "A3,A3#,B3,C4,C4#,D4,D4#,E4,F4,F4#,G4,G4#,A4,A4#,B4,C5,C5#,D5,D5#,E5,F5,F5#";
-// END GENERATED
 
 const QString kComma = QStringLiteral(",");
 
@@ -20,13 +21,6 @@ const QString kComma = QStringLiteral(",");
 QString Field(const QString& table, int64_t n) {
   if (n < 1 || n > 0x7fffffff) return QString();
   return fw::NthField(table, kComma, int(n));
-}
-
-bool IsBlackKey(int32_t note) {
-  switch (((note % 12) + 12) % 12) {
-    case 1: case 3: case 6: case 8: case 10: return true;
-    default: return false;
-  }
 }
 
 }  // namespace

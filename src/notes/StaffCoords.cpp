@@ -6,14 +6,16 @@
 #include "app/Pictures.h"
 #include "framework/Text.h"
 #include "notes/NoteToken.h"
+#include "notes/PitchClass.h"
 
 namespace notes {
 namespace {
 
-// BEGIN GENERATED tables (written by the table script; do not edit by hand)
+// The row table (the natural note of each staff row, top to bottom) and
+// the bar-line zones (a Left and where it moves to); their tests check
+// their counts and entries.
 const char kWhiteKeyRows[] = "108,107,105,103,101,100,98,96,95,93,91,89,88,86,84,83,81,79,77,76,74,72,71,69,67,65,64,62,60,59,57,55,53,52,50,48,47,45,43,41,40,38,36,35,33,31,29,28,26,24,23,21";
 const int32_t kBarLineZone[10][2] = {{248, 240}, {256, 264}, {392, 384}, {400, 408}, {536, 528}, {544, 552}, {680, 672}, {688, 696}, {824, 816}, {832, 840}};
-// END GENERATED
 
 using Getter = fw::PictureRef (*)();
 
@@ -39,13 +41,6 @@ int32_t FloorDiv(int64_t a, int64_t b) {
   int64_t q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
   return int32_t(q);
-}
-
-bool IsWhiteKey(int32_t note) {
-  switch (((note % 12) + 12) % 12) {
-    case 1: case 3: case 6: case 8: case 10: return false;
-    default: return true;
-  }
 }
 
 }  // namespace
@@ -116,7 +111,7 @@ int32_t NaturalNoteOfRow(int32_t top) {
 }
 
 int32_t KeySignatureOffset(int32_t keyN, int32_t nline) {
-  const int32_t pc = ((nline % 12) + 12) % 12;
+  const int32_t pc = PitchClass(nline);
   if (keyN >= 1 && keyN <= 7) {
     for (int32_t i = 0; i < keyN; ++i)
       if (kSharpOrder[i] == pc) return 1;
@@ -136,7 +131,7 @@ RowPitch PitchOfRow(int32_t top, int32_t sf, int32_t keyN) {
 }
 
 int32_t NoteLine(int32_t note) {
-  const int32_t pc = ((note % 12) + 12) % 12;
+  const int32_t pc = PitchClass(note);
   const int64_t row = int64_t(kLineBase[pc]) - 21 * (int64_t(FloorDiv(note, 12)) - 5);
   return int32_t(row);
 }

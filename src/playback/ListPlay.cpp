@@ -1,36 +1,35 @@
 // Loading the entries of the score list for the list play.
 //
-// An entry that cannot be loaded (no row selected, an empty list, or a
-// score file that the library cannot read: its loading raises) ends the
-// list play cleanly with one line on stderr, instead of leaving the window
-// busy.
+// An entry that gives no score (no row selected, an empty list, a score
+// file that has gone, cannot be read or is refused: SetNotes raises
+// EntryNotLoaded and leaves the staff as it was) ends the list play
+// cleanly instead of leaving the window busy. The start tells the user in
+// a message (Transport.cpp); an entry reached while the list plays on
+// unattended is told in one line on stderr.
 #include <cstdio>
-#include <exception>
 
 #include "app/MW.h"
 #include "app/Pictures.h"
+#include "files/ScoreOpening.h"
 #include "playback/PlaybackSession.h"
 
 namespace playback {
 
 namespace {
 
-void Report(const QString& text) { std::fprintf(stderr, "chordwell: %s\n", text.toUtf8().constData()); }
+void Report(const QString& text) {
+  std::fprintf(stderr, "chordwell: %s\n", text.toUtf8().constData());
+  std::fflush(stderr);
+}
 
 }  // namespace
 
-bool LoadSelectedEntry(MW_MW& w) {
-  fw::Ref<fw::ListBox> list = w.LB0();
-  const int32_t row = list->ListIndex.get();
-  if (row < 0 || row >= list->ListCount()) {
-    Report(QStringLiteral("the score list has no selected entry; the list play ends"));
-    return false;
-  }
+bool LoadSelectedEntry(MW_MW& w, QString* title, QString* reason) {
   try {
     w.SetNotes();
-  } catch (const std::exception& e) {
-    Report(QStringLiteral("the score list entry \"%1\" cannot be loaded (%2); the list play ends")
-               .arg(list->Cell(row, 0), QString::fromUtf8(e.what())));
+  } catch (const scorefile::EntryNotLoaded& e) {
+    *title = e.Title();
+    *reason = e.Reason();
     return false;
   }
   w.PlayNotes();
@@ -46,16 +45,28 @@ bool LoadNextEntry(MW_MW& w, bool showLoading) {
   }
   if (list->ListIndex.get() == list->ListCount() - 1) list->ListIndex = 0;
   else list->ListIndex = list->ListIndex.get() + 1;
-  if (showLoading) {
-    w.ST(13)->Visible = false;
-    w.ReadNote(1);
+  QString title, reason;
+  bool loaded = false;
+  try {
+    if (showLoading) {
+      w.ST(13)->Visible = false;
+      w.ReadNote(1);
+    }
+    loaded = LoadSelectedEntry(w, &title, &reason);
+    if (showLoading) {
+      w.ReadNote(0);
+      w.ST(13)->Visible = true;
+    }
+  } catch (...) {
+    // A fault of the program itself: the list play does not stay half
+    // loaded, and the dispatch guard reports the fault.
+    EndListPlay(w);
+    throw;
   }
-  const bool loaded = LoadSelectedEntry(w);
-  if (showLoading) {
-    w.ReadNote(0);
-    w.ST(13)->Visible = true;
+  if (!loaded) {
+    Report(QStringLiteral("the score list entry \"%1\" cannot be loaded (%2); the list play ends").arg(title, reason));
+    EndListPlay(w);
   }
-  if (!loaded) EndListPlay(w);
   return loaded;
 }
 
@@ -68,10 +79,14 @@ void EndListPlay(MW_MW& w) {
   w.Ti41()->Mode = 0;
   w.PlayCV(2)->Backdrop = PictureRepeatButton();
   if (w.noteReading) w.ReadNote(0);
-  if (!w.playflag) {
-    w.ST(13)->Visible = false;
-    w.LB0()->Enabled = true;
-    w.PMS()->Enabled = true;
+  if (w.playflag) return;
+  w.ST(13)->Visible = false;
+  w.LB0()->Enabled = true;
+  w.PMS()->Enabled = true;
+  for (int32_t n = 21; n <= 108; ++n) w.KeyPush(n, 0);
+  if (NoteCV* c = s.ControlOf(w.noteNo - 1)) {
+    c->Refresh(true);
+    w.MSB()->Value = 0;
   }
 }
 

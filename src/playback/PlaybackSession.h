@@ -88,20 +88,29 @@ void WakeForNextEvent(MW_MW& w, fw::Timer& timer);
 
 // The list play moves to the next row of the score list (wrapping after
 // the last), loads that score and builds its event list, with the loading
-// signs in perform mode. False when the entry cannot be loaded; the list
-// play has then ended.
+// signs in perform mode. False when the list is empty or the entry cannot
+// be loaded: the list play has then ended, with one line on stderr (it
+// went on unattended; nothing waits for an answer).
 bool LoadNextEntry(MW_MW& w, bool showLoading);
-// Loads the selected row of the score list and builds its event list.
-// False, with a line on stderr, when no row is selected or the entry
-// cannot be loaded.
-bool LoadSelectedEntry(MW_MW& w);
+// Loads the selected row of the score list (SetNotes) and builds its event
+// list. False when the row gives no score, with the row's title and the
+// reason for the user; the staff is then as it was.
+bool LoadSelectedEntry(MW_MW& w, QString* title, QString* reason);
 
-// Ends the list play cleanly: flag, timers, pictures, labels, enabled
-// controls and the loading signs come back (the score play, if it goes on,
-// keeps its own).
+// Ends the list play cleanly, as the stop would: flag, timers, pictures,
+// labels, enabled controls and the loading signs come back, and the last
+// note's mark goes (the score play, if it goes on, keeps its own signs,
+// notes and view).
 void EndListPlay(MW_MW& w);
 // Ends every play: the four timers off, no flag set, every sign at rest and
 // every note of the score player ended.
 void EndEveryPlay(MW_MW& w);
+
+// The score on the staff is about to be replaced: a score play ends first,
+// and so does the list play unless it is the one loading its next score
+// (listPlayLoads), so that no timer goes on with notes that are closing.
+// Every sign comes back to rest as after a stop (the stop button, which
+// no one pressed, keeps its picture); the score player's notes end.
+void StopBeforeScoreIsReplaced(MW_MW& w, bool listPlayLoads);
 
 }  // namespace playback

@@ -15,8 +15,11 @@
 // instead of polling. In input mode the notes of one tick are sounded
 // first and marked after: the marks end as event by event would leave them
 // (only the last event's note carries one), without delaying the chord's
-// later notes by drawing.
+// later notes by drawing. A page turn works the same way: the score moves
+// before the note that turns it sounds, and the staff is repainted once the
+// tick's notes have sounded.
 #include <algorithm>
+#include <optional>
 
 #include "app/MW.h"
 #include "app/Pictures.h"
@@ -77,13 +80,17 @@ void Tick(MW_MW& w, fw::Timer* timer, PassTimer kind) {
   // An empty list, or one that the other timer has played out, ends the
   // pass at once.
   bool ended = w.noteNo < 1 || w.noteNo > w.noteCount;
+  std::optional<fw::RepaintsHeld> staffHeld;
   while (!ended && Due(w, w.noteNo)) {
     const int32_t k = w.noteNo;
     if (input) {
       // A note control closed since the list was built is neither turned
       // to nor marked; its sound still plays.
       NoteCV* c = s.ControlOf(k);
-      if (c && c->Left.get() >= kPageTurnLeft) w.MSB()->Value = w.MSB()->Value.get() + keyboard::kPageStep;
+      if (c && c->Left.get() >= kPageTurnLeft) {
+        if (!staffHeld) staffHeld.emplace(*w.MCV());
+        w.MSB()->Value = w.MSB()->Value.get() + keyboard::kPageStep;
+      }
       w.KeyPush(w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
       if (NoteCV* before = s.ControlOf(k - 1)) unmark.push_back(before);
       mark = w.Pvel.at(size_t(k)) != 0 ? s.ControlOf(k) : nullptr;
@@ -93,6 +100,10 @@ void Tick(MW_MW& w, fw::Timer* timer, PassTimer kind) {
     played = true;
     w.noteNo = k + 1;
     ended = w.noteNo > w.noteCount;
+  }
+  if (staffHeld) {
+    staffHeld.reset();
+    w.MCV()->Refresh(true);
   }
   if (played && input) {
     NoteCV* last = nullptr;

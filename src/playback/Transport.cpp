@@ -9,6 +9,10 @@
 // the 88 note-offs take well under a millisecond and do not hand control
 // to the event loop, so no click can come in half-way through the stop.
 //
+// The list play's start asks about an unsaved score first, as every other
+// road that replaces the score does; an entry that cannot be loaded ends it
+// at once with a message.
+//
 // An error while the handler runs ends every play cleanly (all four timers
 // off, no flag left set, every picture and label at rest) and the press is
 // not taken.
@@ -16,6 +20,7 @@
 
 #include "app/MW.h"
 #include "app/Pictures.h"
+#include "files/ScoreOpening.h"
 #include "keyboard/PianoGeometry.h"
 #include "notes/NoteCV.h"
 #include "playback/PlaybackSession.h"
@@ -89,6 +94,9 @@ bool Stop(MW_MW& w) {
 
 bool PlayList(MW_MW& w) {
   if (w.LB0()->ListCount() < 2 || w.repeatflag) return false;
+  // The list's first score takes the staff's place: an unsaved score is
+  // asked about first, and a cancel leaves everything as it was.
+  if (!w.MayReplaceScore()) return false;
   Session& s = Session::Of(w);
   w.LB0()->Enabled = false;
   w.PMS()->Enabled = false;
@@ -98,10 +106,14 @@ bool PlayList(MW_MW& w) {
   w.PlayCV(2)->Backdrop = PictureRepeatButtonB();
   w.PlayCV(2)->Refresh(true);
   w.ReadNote(1);
-  const bool loaded = LoadSelectedEntry(w);
+  QString title, reason;
+  const bool loaded = LoadSelectedEntry(w, &title, &reason);
   w.ReadNote(0);
   if (!loaded) {
+    // The user has just pressed the button: a message says why nothing
+    // plays, once the window is at rest again.
     EndListPlay(w);
+    scorefile::ReportUnopenable(w, title, reason);
     return false;
   }
   w.ST(13)->Visible = true;
@@ -113,6 +125,31 @@ bool PlayList(MW_MW& w) {
 }
 
 }  // namespace
+
+void StopBeforeScoreIsReplaced(MW_MW& w, bool listPlayLoads) {
+  const bool endList = w.repeatflag && !listPlayLoads;
+  if (!w.playflag && !endList) return;
+  Session& s = Session::Of(w);
+  if (w.playflag) {
+    w.playflag = false;
+    ++s.scorePlay;
+    s.CancelPause(false);
+    w.Ti2()->Mode = 0;
+    w.Ti21()->Mode = 0;
+    w.PlayCV(0)->Backdrop = PicturePlayButton();
+  }
+  if (endList) {
+    EndListPlay(w);  // ends the notes too
+    return;
+  }
+  // The list play goes on loading: its signs stay.
+  if (!w.repeatflag) {
+    w.ST(13)->Visible = false;
+    w.LB0()->Enabled = true;
+    w.PMS()->Enabled = true;
+  }
+  for (int32_t n = 21; n <= 108; ++n) w.KeyPush(n, 0);
+}
 
 void EndEveryPlay(MW_MW& w) {
   Session& s = Session::Of(w);

@@ -11,7 +11,6 @@
 #include "notes/NoteCV.h"
 #include "staff/Bars.h"
 #include "staff/ScoreRecords.h"
-#include "window/ControlSets.h"
 
 bars::NoteRecord RecordOf(const NoteCV& n) {
   bars::NoteRecord r;
@@ -101,22 +100,20 @@ void MW_MW::BarDouble() {
 void MW_MW::CopyNote(int32_t left, int32_t top, bool position, int32_t noteNo, int32_t nline, int32_t sf,
                      int32_t sib, int32_t ks, const QString& ve, const QString& dr, const QString& note) {
   // The new member's Open handling runs inside its constructor, before the
-  // values below are set.
-  auto* c = New<MW_ICV>();
-  c->Constructor();
+  // values below are set. Its note number and token follow from nline, sf,
+  // ks, ve and dr, as for every note: a record's own noteNo and note are
+  // what those fields give.
+  NoteCV* c = NewNote(*this);
   c->Left = left;
   c->Top = top;
-  c->noteNo = noteNo;
   c->nline = nline;
   c->sf = sf;
   c->sib = sib;
   c->ks = ks;
   c->ve = ve;
   c->dr = dr;
-  c->note = note;
   c->position = position;
-  c->Backdrop = position ? uNotePicture(dr) : nNotePicture(dr);
-  if (ve == QLatin1String("0")) c->Backdrop = rNotePicture(dr);
+  c->ShowGlyph();
   c->Visible = true;
   c->Refresh();
 }

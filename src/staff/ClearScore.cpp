@@ -11,8 +11,22 @@
 namespace {
 
 // Closes every note of the score; the number closed.
+//
+// The notes close from the last one backwards: closing a note moves every
+// later one down, so closing ICV(1) again and again would move each of the
+// rest once per note before it, while from the end nothing is left to
+// move. The score ends as empty either way; whatever a note's closing might
+// have added is closed after it.
 int32_t CloseAllNotes(MW_MW& w) {
+  int32_t last = 0;
+  while (w.ICV(last + 1)) ++last;
   int32_t closed = 0;
+  for (int32_t i = last; i >= 1; --i) {
+    if (auto n = w.ICV(i)) {
+      n->Close();
+      ++closed;
+    }
+  }
   while (auto n = w.ICV(1)) {
     n->Close();
     ++closed;

@@ -1,7 +1,8 @@
 // The note-entry palette's tables: the note-value buttons (32: the notes of
 // the sixteen duration codes, then their rests), the nine dynamics buttons
 // and the three articulation buttons. The main window's handlers of the
-// palette (Palette.cpp) choose with these.
+// palette (Palette.cpp) choose with these, and note entry (PlaceNotes.cpp)
+// writes the chosen codes.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 #include "framework/Text.h"
+#include "notes/NoteToken.h"
 #include "staff/Palette.h"
 
 namespace palette {
@@ -16,7 +17,7 @@ bool IsRestButton(int32_t index) { return index >= 16 && index < kNoteValueButto
 
 QString DurationCodeFor(int32_t index) {
   if (index < 0 || index >= kNoteValueButtons) return QString();
-  return QString(QStringLiteral("0123456789ABCDEF").at(index % 16));
+  return notes::CodeDigit(index % notes::kCodeCount);
 }
 
 QString VelocityCodeFor(int32_t index) {

@@ -1,7 +1,8 @@
 // Note entry: the double-click on the score canvas, the insertion-point
 // entry (the on-screen piano in input mode), the positioned entries (the
 // accompaniment writer) and the unsaved-changes mark of note entry. The
-// places and pitch fields come from staff/Placement.h.
+// places and pitch fields come from staff/Placement.h, the codes of the
+// palette's choice from staff/Palette.h.
 //
 // The unsaved-changes flag: every entry here that writes a note marks the
 // score changed, and noteChangedCheck, which the note-entry commands run
@@ -15,18 +16,12 @@
 #include "framework/Keyboard.h"
 #include "notes/NoteCV.h"
 #include "notes/NoteToken.h"
+#include "notes/PitchClass.h"
 #include "notes/StaffCoords.h"
+#include "staff/Palette.h"
 #include "staff/Placement.h"
-#include "window/ControlSets.h"
 
 namespace {
-
-// A new, hidden member of the note set; its Open has run.
-NoteCV* NewNote(MW_MW& w) {
-  auto* m = w.New<MW_ICV>();
-  m->Constructor();
-  return m;
-}
 
 // The places of every note of the score but `self`.
 std::vector<notes::Place> OtherPlaces(MW_MW& w, const NoteCV* self) {
@@ -36,30 +31,45 @@ std::vector<notes::Place> OtherPlaces(MW_MW& w, const NoteCV* self) {
   return out;
 }
 
+// The pitch fields of a spelling; the note derives its number and token
+// from them.
 void SetSpelling(NoteCV& m, const staff::Spelling& s) {
   m.nline = s.nline;
   m.sib = s.sib;
   m.sf = s.sf;
   m.ks = s.ks;
-  m.noteNo = s.noteNo;
 }
 
-// The note's glyph by the band set: the u or the n pictures.
-void SetNoteGlyph(MW_MW& w, NoteCV& m, notes::GlyphBands bands) {
+// The note's stem form by the band set, and its glyph.
+void SetNoteGlyph(NoteCV& m, notes::GlyphBands bands) {
   m.position = notes::UsesUGlyphs(m.Top, bands);
-  m.Backdrop = m.position ? w.uNotePicture(m.dr) : w.nNotePicture(m.dr);
+  m.ShowGlyph();
 }
 
-// A rest's glyph and pitch: silent, note number 0.
-void SetRestGlyph(MW_MW& w, NoteCV& m) {
-  m.Backdrop = w.rNotePicture(m.dr);
-  m.noteNo = 0;
+// A rest: the rest code and its glyph.
+void SetRestGlyph(NoteCV& m) {
   m.ve = QStringLiteral("0");
+  m.ShowGlyph();
 }
 
-// The token from the note's own name of its note number, then shown.
-void TokenAndShow(NoteCV& m) {
-  m.note = notes::BuildToken(m.NoteStr(m.noteNo), m.ve, m.dr);
+// Finishes a note or rest of the palette's choice whose Left is placed and
+// whose Top is the row asked for: a rest goes to its height and a note
+// stays on the staff's rows, and either moves off the notes it would
+// cover; it takes the palette's duration and, for a note, the glyph of the
+// band set, the spelling that spellingOfRow gives for its final Top and the
+// palette's dynamics. The note is then shown.
+template <class SpellingOfRow>
+void WritePaletteChoice(MW_MW& w, NoteCV& m, bool rest, notes::GlyphBands bands, SpellingOfRow spellingOfRow) {
+  m.Top = rest ? notes::RestHeight(m.Top) : notes::ClampRow(m.Top);
+  m.Top = staff::ShiftedTop(m.Left, m.Top, rest, OtherPlaces(w, &m));
+  m.dr = palette::DurationCodeFor(w.preNBB);
+  if (rest) {
+    SetRestGlyph(m);
+  } else {
+    SetNoteGlyph(m, bands);
+    SetSpelling(m, spellingOfRow(m.Top));
+    m.ve = palette::VelocityCodeFor(w.preVBB);
+  }
   m.Visible = true;
 }
 
@@ -82,25 +92,10 @@ bool MW_MW::MCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) {
   }
 
   NoteCV* m = NewNote(*this);
-  m->Left = click.left;
+  m->Left = staff::PlacedLeft(click.left);
   m->Top = click.top;
-  if (staff::PaletteIsRest(preNBB)) {
-    m->Left = staff::PlacedLeft(m->Left);
-    m->Top = notes::RestHeight(m->Top);
-    m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
-    m->dr = staff::PaletteDurationCode(preNBB);
-    SetRestGlyph(*this, *m);
-    TokenAndShow(*m);
-  } else {
-    m->Left = staff::PlacedLeft(m->Left);
-    m->Top = notes::ClampRow(m->Top);
-    m->Top = staff::ShiftedTop(m->Left, m->Top, false, OtherPlaces(*this, m));
-    m->dr = staff::PaletteDurationCode(preNBB);
-    SetNoteGlyph(*this, *m, notes::GlyphBands::Pointer);
-    SetSpelling(*m, staff::OfClickedRow(m->Top, keyN));
-    m->ve = staff::PaletteVelocityCode(preVBB);
-    TokenAndShow(*m);
-  }
+  WritePaletteChoice(*this, *m, palette::IsRestButton(preNBB), notes::GlyphBands::Pointer,
+                     [this](int32_t top) { return staff::OfClickedRow(top, keyN); });
   preNote[0] = m->Left + noteSpace;
   preNote[1] = m->Top;
   noteChangedCheck();
@@ -110,29 +105,13 @@ bool MW_MW::MCV_MouseDown(fw::Canvas* c, int32_t x, int32_t y) {
 void MW_MW::InScore(int32_t note, int32_t accidental) {
   NoteCV* m = NewNote(*this);
   m->nline = note;
-  m->Left = preNote[0];
-  m->Top = NotePosition(note);
-  const bool rest = staff::PaletteIsRest(preNBB);
-  m->Left = staff::PlacedLeft(m->Left);
+  const bool rest = palette::IsRestButton(preNBB);
+  m->Left = staff::PlacedLeft(preNote[0]);
   // The row is that of the spelling: an accidental against the key's own
   // is written on the neighbouring row.
-  const staff::Spelling spelling = staff::WithKeySignature(note, accidental, ((note % 12) + 12) % 12, keyN);
-  if (!rest) m->Top = NotePosition(spelling.nline);
-  if (rest) {
-    m->Top = notes::RestHeight(m->Top);
-    m->Top = staff::ShiftedTop(m->Left, m->Top, true, OtherPlaces(*this, m));
-    m->dr = staff::PaletteDurationCode(preNBB);
-    SetRestGlyph(*this, *m);
-    TokenAndShow(*m);
-  } else {
-    m->Top = notes::ClampRow(m->Top);
-    m->Top = staff::ShiftedTop(m->Left, m->Top, false, OtherPlaces(*this, m));
-    m->dr = staff::PaletteDurationCode(preNBB);
-    SetNoteGlyph(*this, *m, notes::GlyphBands::Entry);
-    SetSpelling(*m, spelling);
-    m->ve = staff::PaletteVelocityCode(preVBB);
-    TokenAndShow(*m);
-  }
+  const staff::Spelling spelling = staff::WithKeySignature(note, accidental, notes::PitchClass(note), keyN);
+  m->Top = NotePosition(rest ? note : spelling.nline);
+  WritePaletteChoice(*this, *m, rest, notes::GlyphBands::Entry, [&spelling](int32_t) { return spelling; });
   preNote[0] = staff::InsertionAfterEntry(m->Left, rest, noteSpace);
   preNote[1] = m->Top;
   NoteChanged = true;
@@ -148,15 +127,15 @@ void MW_MW::InScore1(int32_t x, int32_t note, const QString& ve, const QString& 
   m->ve = ve;
   m->dr = dr;
   if (!notes::IsRestCode(ve)) {
-    SetNoteGlyph(*this, *m, notes::GlyphBands::Entry);
+    SetNoteGlyph(*m, notes::GlyphBands::Entry);
     SetSpelling(*m, s);
-    TokenAndShow(*m);
+    m->Visible = true;
   } else {
     m->Left = staff::PlacedLeft(m->Left);
     m->Top = notes::RestHeight(m->Top);
     m->sib = 0;
-    SetRestGlyph(*this, *m);
-    TokenAndShow(*m);
+    SetRestGlyph(*m);
+    m->Visible = true;
   }
   NoteChanged = true;
   m->Refresh(true);
@@ -167,7 +146,6 @@ void MW_MW::InScore2(int32_t x, int32_t note, const QString& ve, const QString& 
   m->Left = x;
   m->ve = ve;
   m->dr = dr;
-  m->noteNo = note;
   if (!notes::IsRestCode(ve)) {
     const staff::Spelling s = staff::SpellByDirection(note, keySF, keyN);
     m->nline = s.nline;
@@ -175,13 +153,13 @@ void MW_MW::InScore2(int32_t x, int32_t note, const QString& ve, const QString& 
     m->ks = s.ks;
     m->sib = s.sib;
     m->Top = NotePosition(s.nline);
-    SetNoteGlyph(*this, *m, notes::GlyphBands::Entry);
-    TokenAndShow(*m);
+    SetNoteGlyph(*m, notes::GlyphBands::Entry);
+    m->Visible = true;
   } else {
     m->Top = NotePosition(note);
     m->Top = notes::RestHeight(m->Top);
-    m->Backdrop = rNotePicture(dr);
-    TokenAndShow(*m);
+    m->ShowGlyph();
+    m->Visible = true;
   }
   NoteChanged = true;
   m->Refresh(true);

@@ -1,23 +1,12 @@
 #include "staff/Placement.h"
 
-#include "framework/Text.h"
-#include "notes/NoteToken.h"
+#include "notes/PitchClass.h"
 
 namespace staff {
 
-namespace {
-
-bool IsBlackKey(int32_t pitchClass) {
-  switch (pitchClass) {
-    case 1: case 3: case 6: case 8: case 10: return true;
-    default: return false;
-  }
-}
-
-int32_t PitchClass(int32_t note) { return ((note % 12) + 12) % 12; }
-bool IsWhiteKey(int32_t note) { return !IsBlackKey(PitchClass(note)); }
-
-}  // namespace
+using notes::IsBlackKey;
+using notes::IsWhiteKey;
+using notes::PitchClass;
 
 CanvasClick ClickedPlace(int32_t x, int32_t y) {
   CanvasClick c;
@@ -28,14 +17,6 @@ CanvasClick ClickedPlace(int32_t x, int32_t y) {
 }
 
 bool ClickWrites(int64_t now, int32_t dCT) { return now - dCT <= kCanvasDoubleClickTicks; }
-
-QString PaletteVelocityCode(int32_t preVBB) {
-  return fw::NthField(QStringLiteral("3,5,7,8,9,A,B,D,F"), QStringLiteral(","), preVBB + 1);
-}
-
-QString PaletteDurationCode(int32_t preNBB) {
-  return notes::CodeDigit(PaletteIsRest(preNBB) ? preNBB - 16 : preNBB);
-}
 
 Spelling OnNeighbouringRow(int32_t pitch, int32_t direction, int32_t keyN) {
   Spelling s;
@@ -112,7 +93,7 @@ Spelling SpellPositioned(int32_t note, int32_t keyN) {
 Spelling SpellByDirection(int32_t note, int32_t keySF, int32_t keyN) {
   Spelling s;
   s.noteNo = note;
-  if (!IsBlackKey(PitchClass(note))) {
+  if (IsWhiteKey(note)) {
     s.nline = note;
     return s;
   }

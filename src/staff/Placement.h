@@ -15,7 +15,6 @@
 // the last row tried (two notes then share that place).
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -43,16 +42,6 @@ struct CanvasClick {
 CanvasClick ClickedPlace(int32_t x, int32_t y);
 // Whether a click at tick `now` writes: within 24 ticks of dCT.
 bool ClickWrites(int64_t now, int32_t dCT);
-
-// --- The palette's choice ---------------------------------------------------
-
-// Field preVBB + 1 of "3,5,7,8,9,A,B,D,F" (empty outside 0 to 8).
-QString PaletteVelocityCode(int32_t preVBB);
-// A value button 16 to 31 is a rest.
-constexpr bool PaletteIsRest(int32_t preNBB) { return preNBB >= 16; }
-// The duration code of a value button: its hexadecimal digit, less 16 for a
-// rest.
-QString PaletteDurationCode(int32_t preNBB);
 
 // --- Pitch fields of a written note -----------------------------------------
 

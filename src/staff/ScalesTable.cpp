@@ -1,6 +1,6 @@
 // The scale table of the Scales menu: caption, group, ascending run and
 // descending run of each scale (an empty descending run is the ascending
-// run reversed without its first name). Generated from the scale list.
+// run reversed without its first name).
 #include "staff/ScalesTable.h"
 
 #include <algorithm>

@@ -21,9 +21,14 @@ void MW_MW::MCV_MouseUp(fw::Canvas*, int32_t, int32_t) {}
 // Every change of the scroll bar, by the user or by code, lands on the start
 // of a bar and moves the notes, the insertion point and the bar cursor by the
 // same amount. Snapping assigns the value again; the nested change does the
-// moving and this run then finds nothing left to move.
+// moving and the repaint, and this run has nothing left to do (a second
+// repaint of the staff with all its notes would only cost time).
 void MW_MW::MSB_ValueChanged(fw::ScrollBar*) {
-  MSB()->Value = staff::SnapToBar(MSB()->Value);
+  const int32_t snapped = staff::SnapToBar(MSB()->Value);
+  if (snapped != MSB()->Value.get()) {
+    MSB()->Value = snapped;
+    return;
+  }
   const staff::ScrollResult r = staff::ApplyScroll(oldSBValue[0], MSB()->Value, preNote[0], preCord[0]);
   if (r.dx != 0) MCV()->Scroll(r.dx, 0);
   preNote[0] = r.preNote0;

@@ -6,7 +6,6 @@
 #include "notes/NoteCV.h"
 #include "staff/Placement.h"
 #include "staff/TokenStrings.h"
-#include "window/ControlSets.h"
 
 void MW_MW::ChangeTavro(const QString& text) {
   const std::vector<QString> tokens = staff::TokensOf(text);
@@ -14,8 +13,7 @@ void MW_MW::ChangeTavro(const QString& text) {
   ChangeKeyC();
   NoteCV* last = nullptr;
   for (int32_t i = 1; i <= int32_t(tokens.size()); ++i) {
-    auto* m = New<MW_ICV>();
-    m->Constructor();
+    NoteCV* m = NewNote(*this);
     const staff::LoadedToken t = staff::ReadToken(tokens[size_t(i - 1)], i);
     m->note = t.note;
     m->nline = t.nline;
@@ -27,12 +25,8 @@ void MW_MW::ChangeTavro(const QString& text) {
     m->dr = t.dr;
     m->Left = t.Left;
     m->Top = t.Top;
-    if (t.rest) {
-      m->Backdrop = rNotePicture(t.dr);
-    } else {
-      m->position = t.position;
-      m->Backdrop = t.position ? uNotePicture(t.dr) : nNotePicture(t.dr);
-    }
+    if (!t.rest) m->position = t.position;
+    m->ShowGlyph();
     m->Visible = true;
     last = m;
   }

@@ -4,16 +4,17 @@
 
 #include <cstdint>
 
+#include "notes/StaffCoords.h"
+
 namespace staff {
 
-constexpr int32_t kTopRow = 60;      // C8
-constexpr int32_t kBottomRow = 213;  // A0
-constexpr int32_t kOctaveRows = 21;  // seven staff steps
+// An octave on the staff: seven staff steps.
+constexpr int32_t kOctaveRows = 7 * notes::kGridY;
 
 // The row a note at top reaches after amount steps (positive: down). A note
 // that would leave the staff comes back by whole octaves until it stands
-// within rows 60..213 again, however far it was sent, so every moved note
-// keeps a row of the staff.
+// within the staff's rows (notes::kTopRow to notes::kBottomRow) again,
+// however far it was sent, so every moved note keeps a row of the staff.
 int32_t MovedTop(int32_t top, int32_t amount);
 
 }  // namespace staff

@@ -3,7 +3,6 @@
 // position and its written accidental; rests stay where they are.
 #include "app/MW.h"
 #include "notes/NoteCV.h"
-#include "notes/NoteToken.h"
 #include "notes/StaffCoords.h"
 #include "staff/Transpose.h"
 
@@ -12,14 +11,11 @@ void MW_MW::MoveNotes(int32_t amount) {
   for (int32_t i = 1; auto m = ICV(i); ++i) {
     if (m->ve.get() == QLatin1String("0")) continue;
     m->Top = staff::MovedTop(m->Top, amount);
-    const bool u = notes::UsesUGlyphs(m->Top, notes::GlyphBands::Entry);
-    m->position = u;
-    m->Backdrop = u ? uNotePicture(m->dr) : nNotePicture(m->dr);
+    m->position = notes::UsesUGlyphs(m->Top, notes::GlyphBands::Entry);
+    m->ShowGlyph();
     const notes::RowPitch pitch = notes::PitchOfRow(m->Top, m->sf, keyN);
     m->nline = pitch.nline;
     m->ks = pitch.ks;
-    m->noteNo = pitch.noteNo;
-    m->note = notes::NoteNameForSf(m->noteNo, m->sf) + m->ve.get() + m->dr.get();
     m->Visible = true;
     m->Refresh(true);
     // A moved note is an edit of the score, whoever asked for the move.

@@ -49,15 +49,10 @@ fw::Control* NewMemberOfSet(MW_MW* w, const ControlDesign& d) {
   return s->make(w, d.index);
 }
 
-fw::PictureRef PictureByFile(const ControlDesign& d, const char* file) {
-  static const std::map<std::string_view, fw::PictureRef (*)()> byFile = [] {
-    std::map<std::string_view, fw::PictureRef (*)()> m;
-    for (const PictureEntry& e : PictureCatalogue()) m.emplace(e.file, e.getter);
-    return m;
-  }();
-  auto it = byFile.find(file);
-  if (it == byFile.end()) Refuse(d, QStringLiteral("no picture %1 in the catalogue").arg(QLatin1String(file)));
-  return it->second();
+fw::PictureRef PictureOfDesign(const ControlDesign& d, const char* file) {
+  const PictureEntry* e = FindPictureEntry(QLatin1String(file));
+  if (!e) Refuse(d, QStringLiteral("no picture %1 in the catalogue").arg(QLatin1String(file)));
+  return e->getter();
 }
 
 }  // namespace
@@ -80,11 +75,11 @@ void GivePictures(fw::Control* c, const ControlDesign& d) {
     if (property == "Backdrop") {
       auto* canvas = dynamic_cast<fw::Canvas*>(c);
       if (!canvas) Refuse(d, QStringLiteral("only a canvas has a Backdrop"));
-      canvas->Backdrop = PictureByFile(d, p.file);
+      canvas->Backdrop = PictureOfDesign(d, p.file);
     } else if (property == "Icon") {
       auto* button = dynamic_cast<fw::BevelButton*>(c);
       if (!button) Refuse(d, QStringLiteral("only a bevel button has an Icon"));
-      button->Icon = PictureByFile(d, p.file);
+      button->Icon = PictureOfDesign(d, p.file);
     } else {
       Refuse(d, QStringLiteral("no picture property %1").arg(QLatin1String(p.property)));
     }

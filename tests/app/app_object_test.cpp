@@ -13,24 +13,31 @@
 #include "app/MW.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-class OpenDocument : public ::testing::Test {
+// The window with the program's application object, built and not shown.
+class OpenDocument : public testsupport::MainWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    BuildFileTypeSet();
+  OpenDocument() {
+    manualClock = false;
+    withApplication = true;
+    showWindow = false;
+  }
+  std::unique_ptr<fw::Application> MakeApplication() override { return std::make_unique<App>(); }
+  void BeforeBuild(MW_MW&) override {
     fw::SetMessageDialogResponder([this](const fw::MessageDialog&) {
       ++questions;
       return 1;  // "保存しない"
     });
     fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) { return savePath; });
-    app = std::make_unique<App>();
-    w = std::make_unique<MW_MW>();
-    app->SetMainWindow(w.get());
-    w->Build();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    BuildFileTypeSet();
+    OpenWindow();
     // One note saved as a score file, whose contents every file below has.
     w->InScore1(400, 62, QStringLiteral("9"), QStringLiteral("4"));
     savePath = dir.filePath(QStringLiteral("saved.note"));
@@ -43,11 +50,8 @@ class OpenDocument : public ::testing::Test {
     w->NoteChanged = false;
   }
   void TearDown() override {
-    w.reset();
-    app.reset();
+    CloseWindow();
     ReleaseFileTypeSet();
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
   }
   // A file holding the saved score, with a stored Mac type code unless it
   // is empty.
@@ -61,18 +65,10 @@ class OpenDocument : public ::testing::Test {
     if (!macType.isEmpty()) item->SetMacType(macType);
     return item;
   }
-  int Notes() {
-    int n = 0;
-    while (w->ICV(n + 1)) ++n;
-    return n;
-  }
-
   QTemporaryDir dir;
   QString savePath;
   QByteArray score;
   int questions = 0;
-  std::unique_ptr<App> app;
-  std::unique_ptr<MW_MW> w;
 };
 
 TEST_F(OpenDocument, TextFilesOfAnyCaseOpenOthersAreIgnored) {
@@ -91,12 +87,12 @@ TEST_F(OpenDocument, TextFilesOfAnyCaseOpenOthersAreIgnored) {
     w->ClearNotes();
     w->NoteChanged = false;
     app->Event_OpenDocument(File(QString::fromLatin1(c.name), QString::fromLatin1(c.macType)));
-    EXPECT_EQ(Notes(), c.opens ? 1 : 0);
+    EXPECT_EQ(NoteCount(), c.opens ? 1 : 0);
     if (c.opens) EXPECT_EQ(w->ICV(1)->Left.get(), 400);
   }
   w->ClearNotes();
   app->Event_OpenDocument(fw::Shared<fw::FolderItem>());
-  EXPECT_EQ(Notes(), 0);
+  EXPECT_EQ(NoteCount(), 0);
   EXPECT_EQ(questions, 0);
 }
 
@@ -108,12 +104,12 @@ TEST_F(OpenDocument, NothingOpensWhileTheWindowIsBusy) {
     w->playflag = flag == 1;
     w->repeatflag = flag == 2;
     app->Event_OpenDocument(item);
-    EXPECT_EQ(Notes(), 0);
+    EXPECT_EQ(NoteCount(), 0);
   }
   EXPECT_EQ(questions, 0) << "a busy window asks nothing either";
   w->noteReading = w->playflag = w->repeatflag = false;
   app->Event_OpenDocument(item);
-  EXPECT_EQ(Notes(), 1);
+  EXPECT_EQ(NoteCount(), 1);
 }
 
 }  // namespace

@@ -11,18 +11,12 @@
 
 #include "app/MW.h"
 #include "app/Pictures.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-class PianoKeysWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    w = std::make_unique<MW_MW>();
-    w->Build();
-  }
-  std::unique_ptr<MW_MW> w;
-};
+class PianoKeysWindow : public testsupport::BuiltWindowTest {};
 
 // The piano with C2, D2, E2 and D3 pressed beside a pressed D#2, at 200 %,
 // written to the build's screenshots folder; the black keys keep their

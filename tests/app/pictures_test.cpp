@@ -65,6 +65,17 @@ TEST(PictureCatalogue, HasTheFilesOfEveryFamilyUniqueAndMarked) {
     EXPECT_FALSE(mark[QLatin1String(f)]) << f;
 }
 
+TEST(PictureCatalogue, FindsAPictureByItsExactFileName) {
+  for (const PictureEntry& e : PictureCatalogue()) EXPECT_EQ(FindPictureEntry(QLatin1String(e.file)), &e) << e.file;
+  // (PT37 and Keys6 stay unopened for the test of a missing file.)
+  EXPECT_EQ(PictureByFile(QStringLiteral("Key6.png")).get(), PictureKey6().get());
+  EXPECT_EQ(PictureByFile(QStringLiteral("PT36.png")).get(), PicturePT36().get());
+  for (const char* odd : {"key6.png", "Keys7.png", "Key6", "", "PT41.png"}) {
+    EXPECT_EQ(FindPictureEntry(QLatin1String(odd)), nullptr) << odd;
+    EXPECT_TRUE(PictureByFile(QLatin1String(odd)).IsNil()) << odd;
+  }
+}
+
 TEST(PictureCatalogue, AgreesWithTheDrawingToolAndTheFilesOnDisk) {
   // The drawing tool lists what it draws; both lists must be the same.
   QProcess tool;

@@ -13,6 +13,7 @@
 #include "app/MW.h"
 #include "app/Menus.h"
 #include "framework/Framework.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 using fw::MenuItem;
@@ -20,9 +21,11 @@ using fw::Shared;
 
 namespace {
 
-class MenuCommands : public ::testing::Test {
+// The window built and not shown; every dialog is cancelled, so that a
+// command changes nothing.
+class MenuCommands : public testsupport::BuiltWindowTest {
  protected:
-  void SetUp() override {
+  void BeforeBuild(MW_MW&) override {
     fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
       dialogs.push_back(d.Message);
       explanations.push_back(d.Explanation);
@@ -32,16 +35,12 @@ class MenuCommands : public ::testing::Test {
       ++fileDialogs;
       return QString();
     });
-    w = std::make_unique<MW_MW>();
-    w->Build();
+  }
+  void SetUp() override {
+    OpenWindow();
     dialogs.clear();
     explanations.clear();
     fileDialogs = 0;
-  }
-  void TearDown() override {
-    w.reset();
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
   }
   Shared<MenuItem> Entry(const char* name, int32_t index = MenuItem::kNoIndex) {
     const QString n = QString::fromLatin1(name);
@@ -53,7 +52,6 @@ class MenuCommands : public ::testing::Test {
     MenuBarInstance()->ForEachDescendant([&](const Shared<MenuItem>& m) { m->Enabled = v; });
   }
 
-  std::unique_ptr<MW_MW> w;
   std::vector<QString> dialogs, explanations;
   int fileDialogs = 0;
 };

@@ -10,36 +10,26 @@
 #include "app/Pictures.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
-#include "window/ControlSets.h"
 
 namespace {
 
-class Neighbours : public ::testing::Test {
+class Neighbours : public testsupport::BuiltWindowTest {
  protected:
-  void SetUp() override {
-    w_ = std::make_unique<MW_MW>();
-    w_->Build();
-  }
-  void TearDown() override {
-    w_.reset();
-    fw::SetMessageDialogResponder(nullptr);
-  }
   // Adds notes at these Left positions.
   void AddNotes(const std::vector<int32_t>& lefts) {
     for (int32_t left : lefts) {
-      auto* n = w_->New<MW_ICV>();
-      n->Constructor();
+      NoteCV* n = NewNote(w());
       n->Left = left;
     }
   }
   std::vector<int32_t> Lefts() {
     std::vector<int32_t> out;
-    for (int32_t i = 1; auto n = w_->ICV(i); ++i) out.push_back(n->Left);
+    for (int32_t i = 1; auto n = w().ICV(i); ++i) out.push_back(n->Left);
     return out;
   }
-  MW_MW& w() { return *w_; }
-  std::unique_ptr<MW_MW> w_;
+  MW_MW& w() { return *MainWindowTest::w; }
 };
 
 TEST_F(Neighbours, BarCommandsOnTheCurrentBar) {

@@ -16,13 +16,6 @@
 
 namespace {
 
-TEST(KeyTable, ByLayout) {
-  // F2 is read from Caps Lock, the key left of A, in both layouts.
-  EXPECT_EQ(KeyTableFor(0), (std::array<int32_t, 5>{53, 36, 57, 94, 56}));
-  for (int32_t flag : {1, 2, -1})
-    EXPECT_EQ(KeyTableFor(flag), (std::array<int32_t, 5>{50, 42, 57, 56, 94})) << flag;
-}
-
 TEST(BodyDoubleClick, ThresholdIs25Ticks) {
   EXPECT_TRUE(IsBodyDoubleClick(1000 + 24, 1000));
   EXPECT_FALSE(IsBodyDoubleClick(1000 + 25, 1000));

@@ -12,6 +12,7 @@
 #include "app/NativeWindow.h"
 #include "app/Pictures.h"
 #include "framework/Framework.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace {
@@ -28,30 +29,26 @@ struct DialogAnswers {
   }
 };
 
-class ShellWindow : public ::testing::Test {
+// The window with an application object, built and not shown, on the
+// system's clock (a test puts in its own).
+class ShellWindow : public testsupport::MainWindowTest {
  protected:
-  void SetUp() override {
-    fw::SetFileDialogResponder([](const fw::FileDialogRequest&) { return QString(); });  // cancel
+  ShellWindow() {
+    manualClock = false;
+    withApplication = true;
+    showWindow = false;
+  }
+  void BeforeBuild(MW_MW&) override {
     answers_.Install();
-    app_ = std::make_unique<fw::Application>();
-    w_ = std::make_unique<MW_MW>();
-    app_->SetMainWindow(w_.get());
     exceptionsBefore_ = fw::ReportedExceptionCount();
-    w_->Build();
-    exceptionsAfterBuild_ = fw::ReportedExceptionCount();
   }
-  void TearDown() override {
-    w_.reset();
-    app_.reset();
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
-    fw::SetClock(nullptr);
+  void SetUp() override {
+    OpenWindow();
+    exceptionsAfterBuild_ = handlerExceptions;
   }
-  MW_MW& w() { return *w_; }
+  MW_MW& w() { return *MainWindowTest::w; }
 
   DialogAnswers answers_;
-  std::unique_ptr<fw::Application> app_;
-  std::unique_ptr<MW_MW> w_;
   int exceptionsBefore_ = 0;
   int exceptionsAfterBuild_ = 0;
 };
@@ -198,9 +195,9 @@ TEST_F(ShellWindow, ClosePromptAndItsAnswers) {
 
   // Cancel: the window stays, the quit is abandoned, nothing changes.
   answers_.button = 2;
-  EXPECT_FALSE(app_->Quit());
+  EXPECT_FALSE(app->Quit());
   EXPECT_FALSE(w().IsClosed());
-  EXPECT_FALSE(app_->IsQuitting());
+  EXPECT_FALSE(app->IsQuitting());
   EXPECT_TRUE(w().NoteChanged);
   EXPECT_EQ(w().EF(1)->Text.get(), QStringLiteral("変更"));
   ASSERT_EQ(answers_.asked.size(), 1u);
@@ -218,9 +215,9 @@ TEST_F(ShellWindow, ClosePromptAndItsAnswers) {
   // "保存" with the save dialog cancelled: the score is still unsaved, so the
   // window stays open.
   answers_.button = 0;
-  EXPECT_FALSE(app_->Quit());
+  EXPECT_FALSE(app->Quit());
   EXPECT_FALSE(w().IsClosed());
-  EXPECT_FALSE(app_->ExitRequested());
+  EXPECT_FALSE(app->ExitRequested());
   EXPECT_TRUE(w().NoteChanged);
 
   // "保存しない": the window closes and the program quits, also when the
@@ -231,9 +228,9 @@ TEST_F(ShellWindow, ClosePromptAndItsAnswers) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   answers_.button = 1;
-  EXPECT_TRUE(app_->Quit());
+  EXPECT_TRUE(app->Quit());
   EXPECT_TRUE(w().IsClosed());
-  EXPECT_TRUE(app_->ExitRequested());
+  EXPECT_TRUE(app->ExitRequested());
   EXPECT_EQ(answers_.asked.size(), 3u);
   blocker.remove();
 }
@@ -244,12 +241,12 @@ TEST_F(ShellWindow, CloseButtonGoesThroughTheClosePrompt) {
   EXPECT_TRUE(w().SystemCV(0)->Event_MouseDown(3, 3));
   EXPECT_EQ(answers_.asked.size(), 1u);
   EXPECT_FALSE(w().IsClosed());
-  EXPECT_FALSE(app_->IsQuitting());
+  EXPECT_FALSE(app->IsQuitting());
   w().NoteChanged = false;
   EXPECT_TRUE(w().SystemCV(0)->Event_MouseDown(3, 3));
   EXPECT_EQ(answers_.asked.size(), 1u);  // nothing unsaved: no question
   EXPECT_TRUE(w().IsClosed());
-  EXPECT_TRUE(app_->ExitRequested());
+  EXPECT_TRUE(app->ExitRequested());
 }
 
 TEST_F(ShellWindow, TitleBarButtonPictures) {
@@ -331,10 +328,8 @@ TEST_F(ShellWindow, TitleFields) {
 }
 
 TEST_F(ShellWindow, BodyDoubleClickMiniaturisesAtItsThreshold) {
-  fw::ManualClock clock;
   fw::SetClock(&clock);
-  // The clock at the start of tick t.
-  auto atTick = [&](int64_t t) { clock.Set((t * 1000000 + 59) / 60); };
+  auto atTick = [&](int64_t t) { SetTick(t); };
   const int start = MiniaturizeRequestCount();
   atTick(360);
   EXPECT_TRUE(w().Event_MouseDown(10, 10));  // first press after start

@@ -3,9 +3,11 @@
 // the question before a changed score is replaced, the presets, and the
 // long song beyond the staff played, transposed and edited.
 #include <QFile>
+#include <algorithm>
 
 #include "app/Pictures.h"
 #include "chord_window.h"
+#include "chords/ChordSymbols.h"
 #include "chords/Songs.h"
 #include "framework/Framework.h"
 
@@ -219,6 +221,55 @@ TEST_F(ChordWindow, TheLongSongBeyondTheStaffIsKept) {
   Click(*w->CIBB());
   EXPECT_EQ(NoteCount(), 85 * 4);
   ASSERT_EQ(asked.size(), 1u);
+}
+
+TEST_F(ChordWindow, AProgressionClearsEachBarItWritesAsTheChordInputDoes) {
+  // Over notes already on the score, a progression leaves exactly what
+  // InCord1 bar after bar leaves: the bars it writes lose their notes, the
+  // bars beyond keep theirs.
+  struct Case {
+    std::vector<int32_t> bars;  // bars holding a note before
+    QString progression;
+    size_t kept;                // of those notes, still on the score
+  };
+  const std::vector<Case> cases{
+      {{1, 3}, QStringLiteral("C Am F G7 C Dm"), 0},  // the last bars lie right of every note
+      {{0, 2, 20}, QStringLiteral("C F G7"), 1},
+      {{}, QStringLiteral("C Am F G7"), 0},
+  };
+  auto prepare = [&](const Case& c) {
+    w->ClearNotes();
+    for (int32_t bar : c.bars)
+      w->CopyNote(120 + 144 * bar + 60, 141, false, 48, 48, 0, 0, 0, QStringLiteral("9"), QStringLiteral("2"),
+                  QStringLiteral("C392"));
+    w->preCord[0] = 0;
+    w->NoteChanged = false;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progression.toStdString());
+    prepare(c);
+    w->ChangeCordToNote(c.progression);
+    const std::vector<Written> converted = Score();
+    EXPECT_TRUE(w->NoteChanged);
+    const int32_t cursor = w->preCord[0];
+    prepare(c);
+    for (const QString& symbol : chords::ProgressionSymbols(c.progression)) {
+      const chords::Chord chord = chords::ParseSymbol(symbol);
+      w->CordChange(chord.type, chord.root);
+      w->InCord1(w->cordPat);
+    }
+    const std::vector<Written> barByBar = Score();
+    EXPECT_EQ(w->preCord[0], cursor);
+    ASSERT_EQ(converted.size(), barByBar.size());
+    for (size_t i = 0; i < converted.size(); ++i) {
+      EXPECT_EQ(converted[i].x, barByBar[i].x) << i;
+      EXPECT_EQ(converted[i].top, barByBar[i].top) << i;
+      EXPECT_EQ(converted[i].token, barByBar[i].token) << i;
+    }
+    const size_t kept = size_t(std::count_if(converted.begin(), converted.end(),
+                                             [](const Written& n) { return n.token == QStringLiteral("C392"); }));
+    EXPECT_EQ(kept, c.kept);
+  }
 }
 
 TEST_F(ChordWindow, PresetsComposeAProgressionIntoTheField) {

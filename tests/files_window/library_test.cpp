@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "files/ScoreOpening.h"
 #include "files_fixture.h"
 
 namespace {
@@ -235,14 +236,33 @@ TEST_F(Library, AShiftDropFromAnotherProgramImportsTheFile) {
 
 TEST_F(Library, ListPlayLoadsTheSelectedRow) {
   Score(0, QStringLiteral("a.note"));
+  Score(0, QStringLiteral("b.note"));
   w->LBList();
-  w->LB0()->ListIndex = -1;
-  w->SetNotes();
-  EXPECT_TRUE(Notes().empty());
-  w->LB0()->ListIndex = 0;
   w->InScore1(400, 62, QStringLiteral("9"), QStringLiteral("4"));
+  w->MSB()->Value = 720;
+  // A row that gives no score says so to the list play, and the staff stays.
+  auto refused = [&](const char* reason) {
+    try {
+      w->SetNotes();
+    } catch (const scorefile::EntryNotLoaded& e) {
+      EXPECT_EQ(e.Reason(), QString::fromUtf8(reason));
+      return true;
+    }
+    return false;
+  };
+  w->LB0()->ListIndex = -1;
+  EXPECT_TRUE(refused("音楽リストの曲が選ばれていません。"));
+  QFile::remove(Category(0) + QStringLiteral("/b.note"));
+  w->LB0()->ListIndex = 1;
+  EXPECT_TRUE(refused("楽譜ファイルが見つかりません。"));
+  EXPECT_EQ(Notes().size(), 1u);
+  EXPECT_EQ(w->MSB()->Value.get(), 720);
+
+  w->LB0()->ListIndex = 0;
   w->SetNotes();  // no question: list play loads its scores one after another
   EXPECT_EQ(Notes().size(), 2u);
+  EXPECT_EQ(w->MSB()->Value.get(), 0);  // from the staff's start
+  EXPECT_EQ(w->ICV(1)->Left.get(), 136);
   EXPECT_TRUE(asked.empty());
   EXPECT_FALSE(w->noteReading);
 }

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "controls_support.h"
+#include "control_window.h"
 #include "framework/BevelButton.h"
 #include "framework/Canvas.h"
 #include "framework/GroupBox.h"

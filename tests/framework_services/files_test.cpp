@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cstdlib>
+#include <memory>
 
 #include "framework/Files.h"
 
@@ -353,6 +355,31 @@ TEST_F(FilesTest, ReadableAndWriteable) {
   EXPECT_TRUE(root_->Child("new.txt")->IsWriteable());
   EXPECT_FALSE(root_->Child("none")->Child("new.txt")->IsWriteable());
   EXPECT_TRUE(f->ModificationDate().isValid());
+}
+
+// The program registers its file types once and keeps them in objects of
+// static duration, made before the type registry is first used; at exit
+// those go after the registry's own static would. The registry stays whole
+// to the end: a type that leaves at exit, and one that registers and is
+// looked up after it, find it as it was (a registry torn down before them
+// has its storage freed under them).
+TEST(FileTypesAtExitDeathTest, TypesThatLiveToTheEndFindTheRegistry) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::atexit([] {
+          FileType late;
+          late.SetName(QStringLiteral("late"));
+          late.ToString();
+          if (FindFileType(QStringLiteral("late")) != &late) std::_Exit(3);
+        });
+        static std::unique_ptr<FileType> early;
+        early = std::make_unique<FileType>();
+        early->SetName(QStringLiteral("early"));
+        early->ToString();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

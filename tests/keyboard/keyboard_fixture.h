@@ -17,6 +17,7 @@
 #include "framework/Framework.h"
 #include "keyboard/KeyMap.h"
 #include "keyboard/PianoGeometry.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace kbtest {
@@ -37,45 +38,35 @@ struct Drawn {
   int x;
 };
 
-class KeyboardWindow : public ::testing::Test {
+// The main window with an application object and the system's clock; the
+// keyboard poller has run once before a test starts, and a handler that
+// throws fails the test.
+class KeyboardWindow : public testsupport::MainWindowTest {
  protected:
+  KeyboardWindow() {
+    manualClock = false;
+    withApplication = true;
+    checkHandlers = true;
+  }
   void SetUp() override {
-    fw::Keyboard::ReleaseAll();
-    fw::SetMessageDialogResponder([](const fw::MessageDialog&) { return 2; });
-    fw::SetFileDialogResponder([](const fw::FileDialogRequest&) { return QString(); });
-    app_ = std::make_unique<fw::Application>();
-    w_ = std::make_unique<MW_MW>();
-    app_->SetMainWindow(w_.get());
-    BeforeBuild(*w_);
-    w_->Build();
-    if (!w_->isVisible()) w_->show();
-    QApplication::processEvents();
+    OpenWindow();
     // The event loop runs the keyboard poller, whose first tick finds every
     // key up and draws it released: let that pass before the test starts.
     QElapsedTimer waited;
     waited.start();
     while (!AllKeysPolled() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    exceptions_ = fw::ReportedExceptionCount();
+    handlerExceptions = fw::ReportedExceptionCount();
     Clean();
   }
-  void TearDown() override {
-    EXPECT_EQ(fw::ReportedExceptionCount(), exceptions_) << "a handler threw";
-    w_.reset();
-    app_.reset();
-    fw::Keyboard::ReleaseAll();
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
-  }
-  virtual void BeforeBuild(MW_MW&) {}
 
   bool AllKeysPolled() const {
     for (const keyboard::KeyRow& r : keyboard::KeyMap())
-      if (!w_->flag[size_t(r.flag)]) return false;
+      if (!MainWindowTest::w->flag[size_t(r.flag)]) return false;
     return true;
   }
 
-  MW_MW& w() { return *w_; }
-  fw::Canvas& piano() { return *w_->PianoCV(); }
+  MW_MW& w() { return *MainWindowTest::w; }
+  fw::Canvas& piano() { return *w().PianoCV(); }
 
   // A clean piano and nothing heard yet.
   void Clean() {
@@ -85,7 +76,7 @@ class KeyboardWindow : public ::testing::Test {
 
   // What a player heard since the last Clean, in order.
   HeardList HeardOn(int player) {
-    const int ch = w_->NP(player)->Channel();
+    const int ch = w().NP(player)->Channel();
     HeardList out;
     for (const auto& e : fw::DefaultRecordingSink().Notes())
       if (e.channel == ch) out.push_back({e.note, e.velocity});
@@ -147,9 +138,6 @@ class KeyboardWindow : public ::testing::Test {
     ReleasePiano(x, y);
   }
 
-  std::unique_ptr<fw::Application> app_;
-  std::unique_ptr<MW_MW> w_;
-  int exceptions_ = 0;
   int ts_ = 100000;
 };
 

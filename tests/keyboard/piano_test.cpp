@@ -84,7 +84,7 @@ TEST_F(Piano, KeyPushHOutsideItsTableIsReportedNotACrash) {
   const int before = fw::ReportedExceptionCount();
   fw::Dispatch(QStringLiteral("test.KeyPushH"), [&] { w().KeyPushH(145, 90); });
   EXPECT_EQ(fw::ReportedExceptionCount(), before + 1);
-  exceptions_ = fw::ReportedExceptionCount();
+  handlerExceptions = fw::ReportedExceptionCount();
 }
 
 TEST_F(Piano, PerformModeClicksSoundAndRelease) {

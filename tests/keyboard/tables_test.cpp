@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "app/WindowEvents.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
 #include "key_tables.h"
@@ -185,7 +184,7 @@ TEST(KeyMapTable, RowsInPollOrder) {
 TEST(KeyMapTable, EveryCodeIsAKeyOfTheKeyboard) {
   // The layer must know every key the piano polls, in both layouts.
   for (int32_t layout : {0, 1}) {
-    const auto row = KeyTableFor(layout);
+    const auto row = keyboard::KeyTableFor(layout);
     const std::vector<int32_t> keys(row.begin(), row.end());
     std::set<int32_t> codes;
     for (const keyboard::KeyRow& r : keyboard::KeyMap()) {
@@ -198,18 +197,20 @@ TEST(KeyMapTable, EveryCodeIsAKeyOfTheKeyboard) {
 }
 
 TEST(KeyMapTable, LayoutKeys) {
-  const auto jis = KeyTableFor(0);
-  const auto us = KeyTableFor(1);
+  const auto jis = keyboard::KeyTableFor(0);
+  const auto us = keyboard::KeyTableFor(1);
   // F2 lies left of A in both layouts: Caps Lock on PC keyboards.
   EXPECT_EQ(std::vector<int32_t>(jis.begin(), jis.end()), (std::vector<int32_t>{53, 36, 57, 94, 56}));
   EXPECT_EQ(std::vector<int32_t>(us.begin(), us.end()), (std::vector<int32_t>{50, 42, 57, 56, 94}));
+  // Every flag but 0 is the US layout.
+  for (int32_t flag : {2, -1}) EXPECT_EQ(keyboard::KeyTableFor(flag), us) << flag;
   // A layout entry the table lacks reads as no key.
   EXPECT_EQ(keyboard::RowKeyCode(keyboard::KeyMap()[10], {}), -1);
 }
 
 TEST(KeyMapTable, PianoPlayingAgainstCommands) {
-  const auto j = KeyTableFor(0);
-  const auto u = KeyTableFor(1);
+  const auto j = keyboard::KeyTableFor(0);
+  const auto u = keyboard::KeyTableFor(1);
   const std::vector<int32_t> jis(j.begin(), j.end()), us(u.begin(), u.end());
   struct Case {
     int32_t code;

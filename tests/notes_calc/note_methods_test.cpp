@@ -5,19 +5,12 @@
 
 #include "app/MW.h"
 #include "app/Pictures.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-class NoteMethods : public ::testing::Test {
- protected:
-  void SetUp() override {
-    w = std::make_unique<MW_MW>();
-    w->Build();
-  }
-  void TearDown() override { w.reset(); }
-  std::unique_ptr<MW_MW> w;
-};
+class NoteMethods : public testsupport::BuiltWindowTest {};
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The staff coordinate system: snapping, the bar-line table and the clamps,
+// The staff coordinate system: pitch classes and black keys, snapping, the bar-line table and the clamps,
 // rest heights, the collision shift, rows and pitches, glyph bands and the
 // note pictures.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "framework/Picture.h"
 #include "framework/Text.h"
 #include "notes/NoteToken.h"
+#include "notes/PitchClass.h"
 #include "notes/StaffCoords.h"
 #include "test_support.h"
 
@@ -50,6 +51,21 @@ int PitchClassOfLetter(QChar c) {
 // With no picture files every chooser answers nil and nothing crashes. The
 // pictures are kept once opened, so this runs in a fresh process of this
 // binary, before anything has opened them.
+TEST(PitchClasses, EveryNoteNumberFallsOnItsKey) {
+  // C D E F G A B are white whatever the octave, below 0 too.
+  const bool black[12] = {false, true, false, true, false, false, true, false, true, false, true, false};
+  for (int32_t octave : {-3, -1, 0, 4, 8, 100}) {
+    for (int32_t pc = 0; pc < 12; ++pc) {
+      const int32_t note = 12 * octave + pc;
+      EXPECT_EQ(PitchClass(note), pc) << note;
+      EXPECT_EQ(IsBlackKey(note), black[pc]) << note;
+      EXPECT_NE(IsWhiteKey(note), black[pc]) << note;
+    }
+  }
+  EXPECT_EQ(PitchClass(INT32_MIN), 4);  // -2^31 is 4 above a multiple of 12
+  EXPECT_EQ(PitchClass(INT32_MAX), 7);
+}
+
 TEST(NotePictures, DISABLED_MissingFilesGiveNilPicturesInAFreshProcess) {
   QTemporaryDir empty;
   fw::SetResourcesFolder(empty.path());

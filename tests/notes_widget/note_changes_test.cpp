@@ -17,7 +17,7 @@ class NoteChanges : public NoteMenuTest {
 };
 
 TEST_F(NoteChanges, DragMarksTheScoreChangedAPressInPlaceDoesNot) {
-  MW_ICV* n = Place(240, 129, 69);
+  NoteCV* n = Place(240, 129, 69);
   ClickNote(n);
   EXPECT_EQ(n->Top.get(), 129);
   EXPECT_FALSE(w->NoteChanged) << "the note stands as it stood";
@@ -31,7 +31,7 @@ TEST_F(NoteChanges, DragMarksTheScoreChangedAPressInPlaceDoesNot) {
 
   // A rest dragged to the other staff; a rest put back at its height.
   w->NoteChanged = false;
-  MW_ICV* r = Place(304, 136, 0, QStringLiteral("0"), QStringLiteral("4"));
+  NoteCV* r = Place(304, 136, 0, QStringLiteral("0"), QStringLiteral("4"));
   ClickNote(r);
   EXPECT_FALSE(w->NoteChanged);
   SetTick(Tick() + 100);
@@ -64,7 +64,7 @@ TEST_F(NoteChanges, MenuChoicesThatChangeTheNoteMarkTheScore) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
-    MW_ICV* n = Place(240, 129, 69);
+    NoteCV* n = Place(240, 129, 69);
     w->NoteChanged = false;
     Choose(n, QString::fromUtf8(c.item));
     EXPECT_EQ(w->NoteChanged, c.changes);
@@ -74,13 +74,13 @@ TEST_F(NoteChanges, MenuChoicesThatChangeTheNoteMarkTheScore) {
 }
 
 TEST_F(NoteChanges, DeletionsMarkTheScoreChanged) {
-  MW_ICV* a = Place(240, 129, 69);
+  NoteCV* a = Place(240, 129, 69);
   SendKey(a->Widget(), Qt::Key_Backspace, QString(QChar(8)));
   EXPECT_FALSE(w->ICV(1));
   EXPECT_TRUE(w->NoteChanged);
 
   w->NoteChanged = false;
-  MW_ICV* b = Place(304, 129, 69);
+  NoteCV* b = Place(304, 129, 69);
   const int64_t t = Tick();
   ClickNote(b);
   EXPECT_FALSE(w->NoteChanged);
@@ -92,7 +92,7 @@ TEST_F(NoteChanges, DeletionsMarkTheScoreChanged) {
   // Another key, or a note closed by code (clearing the score asks and marks
   // by itself), marks nothing.
   w->NoteChanged = false;
-  MW_ICV* c = Place(400, 129, 69);
+  NoteCV* c = Place(400, 129, 69);
   SendKey(c->Widget(), Qt::Key_A, QStringLiteral("a"));
   EXPECT_FALSE(w->NoteChanged);
   c->Close();

@@ -25,8 +25,8 @@
 #include "framework/NotePlayer.h"
 #include "notes/NoteCV.h"
 #include "notes/NoteToken.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
-#include "window/ControlSets.h"
 
 namespace notetest {
 
@@ -91,46 +91,30 @@ inline fw::Shared<fw::MenuItem> FindItem(const fw::Shared<fw::MenuItem>& base, c
   return found;
 }
 
-class NoteWidget : public ::testing::Test {
+class NoteWidget : public testsupport::MainWindowTest {
  protected:
+  void StartClock() override { SetTick(100000); }
   void SetUp() override {
-    fw::SetClock(&clock);
-    SetTick(100000);
-    w = std::make_unique<MW_MW>();
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
+    OpenWindow();
     mouse = std::make_unique<Mouse>(w.get());
-    fw::DefaultRecordingSink().Clear();
-    reportsBefore = fw::ReportedExceptionCount();
   }
   void TearDown() override {
-    fw::SetPopupMenuResponder(nullptr);
     mouse.reset();
-    w.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fw::SetClock(nullptr);
+    CloseWindow();
   }
-
-  // The clock at exactly the start of tick t.
-  void SetTick(int64_t t) { clock.Set((t * 1000000 + 59) / 60); }
-  int64_t Tick() { return fw::Ticks(); }
 
   // A note made as the placement code makes one: from the template, with its
   // fields, glyph and place, then shown.
-  MW_ICV* Place(int32_t left, int32_t top, int32_t nline, const QString& ve = QStringLiteral("9"),
+  NoteCV* Place(int32_t left, int32_t top, int32_t nline, const QString& ve = QStringLiteral("9"),
                 const QString& dr = QStringLiteral("4"), bool u = false) {
-    auto* n = w->New<MW_ICV>();
-    n->Constructor();
+    NoteCV* n = NewNote(*w);
     n->nline = nline;
     n->sf = 0;
     n->ks = 0;
-    n->noteNo = nline;
     n->ve = ve;
     n->dr = dr;
     n->position = u;
-    n->Backdrop = notes::IsRestCode(ve) ? w->rNotePicture(dr) : u ? w->uNotePicture(dr) : w->nNotePicture(dr);
-    n->note = n->NoteStr(nline) + ve + dr;
+    n->ShowGlyph();
     n->Left = left;
     n->Top = top;
     n->Visible = true;
@@ -146,16 +130,8 @@ class NoteWidget : public ::testing::Test {
   int ScoreChannel() { return w->NP(1)->Channel(); }
   int PerformanceChannel() { return w->NP(0)->Channel(); }
   const fw::RecordingNoteSink& Sink() { return fw::DefaultRecordingSink(); }
-  int NoteCount() {
-    int n = 0;
-    while (w->ICV(n + 1)) ++n;
-    return n;
-  }
 
-  fw::ManualClock clock;
-  std::unique_ptr<MW_MW> w;
   std::unique_ptr<Mouse> mouse;
-  int reportsBefore = 0;
 };
 
 class NoteMenuTest : public NoteWidget {

@@ -52,7 +52,7 @@ TEST_F(NoteMenuSound, ClosingTheMenuEndsThePitchWhateverItChanged) {
                          "D:ff",  "B:16音符"};
   for (const char* item : items) {
     SCOPED_TRACE(item ? item : "closed without a choice");
-    MW_ICV* n = Place(240, 129, 69);
+    NoteCV* n = Place(240, 129, 69);
     Hover(n, 69);
     fw::SetPopupMenuResponder([item](const fw::Shared<fw::MenuItem>& base) {
       return item ? FindItem(base, QString::fromUtf8(item)) : fw::Shared<fw::MenuItem>();
@@ -69,13 +69,13 @@ TEST_F(NoteMenuSound, ClosingTheMenuEndsThePitchWhateverItChanged) {
     n->Close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteMenuSound, AClickQuicklyFollowedByAContextualClickLeavesNothingSounding) {
   for (int gap : {2, 10, 40}) {
     SCOPED_TRACE(gap);
-    MW_ICV* n = Place(304, 129, 69);
+    NoteCV* n = Place(304, 129, 69);
     QPointer<NoteCV> watch(n);
     Hover(n, 69);
     fw::SetPopupMenuResponder([](const fw::Shared<fw::MenuItem>& base) { return FindItem(base, QStringLiteral("1:#")); });
@@ -93,13 +93,13 @@ TEST_F(NoteMenuSound, AClickQuicklyFollowedByAContextualClickLeavesNothingSoundi
     if (watch) watch->Close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 // After the menu the note sounds its new pitch under the pointer again, and
 // leaving ends that one.
 TEST_F(NoteMenuSound, TheNextHoverSoundsTheNewPitch) {
-  MW_ICV* n = Place(240, 129, 69);
+  NoteCV* n = Place(240, 129, 69);
   Hover(n, 69);
   Choose(n, QStringLiteral("1:#"));
   ASSERT_EQ(n->noteNo.get(), 70);

@@ -9,7 +9,7 @@ using namespace notetest;
 
 // ------------------------------------------------------------- open, paint
 
-TEST_F(NoteWidget, TemplateOpensAsMiddleCAndPaintDerivesPitchAndToken) {
+TEST_F(NoteWidget, TemplateOpensAsMiddleCAndDerivesPitchAndTokenFromItsFields) {
   NoteCV* tmpl = w->ICV(0);
   ASSERT_TRUE(tmpl);
   EXPECT_EQ(tmpl->Left.get(), 120);
@@ -18,12 +18,17 @@ TEST_F(NoteWidget, TemplateOpensAsMiddleCAndPaintDerivesPitchAndToken) {
   EXPECT_EQ(tmpl->note.get(), QStringLiteral("C494"));
   EXPECT_FALSE(tmpl->IsShown());
 
-  // Painted with nline, sf and ks still 0 the derived values replace the
-  // stored ones.
+  // Painting draws and derives nothing: the opening values stay while
+  // nline, sf and ks are still 0.
   QImage img(15, 35, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   fw::Graphics g(&img);
   tmpl->Event_Paint(g);
+  EXPECT_EQ(tmpl->noteNo.get(), 60);
+  EXPECT_EQ(tmpl->note.get(), QStringLiteral("C494"));
+
+  // A change of any pitch field derives both at once, without a repaint.
+  tmpl->ks = 0;
   EXPECT_EQ(tmpl->noteNo.get(), 0);
   EXPECT_EQ(tmpl->note.get(), QStringLiteral("0094"));
 
@@ -41,14 +46,20 @@ TEST_F(NoteWidget, TemplateOpensAsMiddleCAndPaintDerivesPitchAndToken) {
     tmpl->nline = c.nline;
     tmpl->sf = c.sf;
     tmpl->ks = c.ks;
-    tmpl->Event_Paint(g);
     EXPECT_EQ(tmpl->noteNo.get(), c.noteNo) << c.token;
     EXPECT_EQ(tmpl->note.get(), QString::fromLatin1(c.token));
   }
+  // The codes take part as they change.
+  tmpl->ve = QStringLiteral("D");
+  EXPECT_EQ(tmpl->note.get(), QStringLiteral("B4bD4"));
+  tmpl->dr = QStringLiteral("8");
+  EXPECT_EQ(tmpl->note.get(), QStringLiteral("B4bD8"));
+  tmpl->Event_Paint(g);
+  EXPECT_EQ(tmpl->note.get(), QStringLiteral("B4bD8"));
 }
 
 TEST_F(NoteWidget, PlacedNoteShowsItsGlyphWithSignAndBlueVelocityDigit) {
-  MW_ICV* n = Place(240, 129, 69);
+  NoteCV* n = Place(240, 129, 69);
   ASSERT_TRUE(n->IsShown());
   ASSERT_TRUE(n->Backdrop.get());
   EXPECT_EQ(n->Backdrop.get().get(), Picturen4().get());
@@ -79,7 +90,7 @@ TEST_F(NoteWidget, PlacedNoteShowsItsGlyphWithSignAndBlueVelocityDigit) {
   EXPECT_NE(n->Widget()->grab().toImage().convertToFormat(QImage::Format_ARGB32), plain);
 
   // A rest shows no digit.
-  MW_ICV* r = Place(400, 136, 0, QStringLiteral("0"), QStringLiteral("4"));
+  NoteCV* r = Place(400, 136, 0, QStringLiteral("0"), QStringLiteral("4"));
   EXPECT_EQ(r->Backdrop.get().get(), Picturer4().get());
   const QImage rest = r->Widget()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
   int restBlue = 0;
@@ -103,7 +114,7 @@ TEST_F(NoteWidget, MissingPicturesDrawNothingAndNeverCrash) {
 
   // A glyph that names no picture ("G") and an unknown sign: the note shows
   // nothing of them and still paints.
-  MW_ICV* n = Place(240, 129, 69, QStringLiteral("0"), QStringLiteral("G"));
+  NoteCV* n = Place(240, 129, 69, QStringLiteral("0"), QStringLiteral("G"));
   EXPECT_FALSE(n->Backdrop.get());
   n->sib = 9;
   n->Refresh();
@@ -112,14 +123,14 @@ TEST_F(NoteWidget, MissingPicturesDrawNothingAndNeverCrash) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) anything |= shown.pixelColor(x, y).alpha() != 0;
   EXPECT_FALSE(anything);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 // ------------------------------------------------------------- drag and drop
 
 TEST_F(NoteWidget, DragMovesFreelyAndDropSnapsToTheRowPitchUnderTheKey) {
   w->keyN = 1;  // one sharp: F is raised
-  MW_ICV* n = Place(240, 129, 69);
+  NoteCV* n = Place(240, 129, 69);
   const QPoint start = At(n);
   mouse->Press(start);
   EXPECT_EQ(w->preNote[0], 240);
@@ -149,7 +160,7 @@ TEST_F(NoteWidget, DragMovesFreelyAndDropSnapsToTheRowPitchUnderTheKey) {
   EXPECT_EQ(CountPlays(Sink(), ScoreChannel(), 69, false), 1);
   EXPECT_EQ(CountPlays(Sink(), PerformanceChannel(), 69, false), 1);
   for (const auto& e : Sink().Notes()) EXPECT_EQ(e.velocity, 0);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, DropAppliesTheGridTablesAndGlyphBands) {
@@ -180,7 +191,7 @@ TEST_F(NoteWidget, DropAppliesTheGridTablesAndGlyphBands) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.token.toStdString() + " at " + std::to_string(c.left) + "," + std::to_string(c.top));
     w->keyN = c.keyN;
-    MW_ICV* n = Place(500, 129, 69, QStringLiteral("9"), c.dr);
+    NoteCV* n = Place(500, 129, 69, QStringLiteral("9"), c.dr);
     n->sib = c.sib;
     // Dragged from its place to (left, top), then released.
     const QPoint from = At(n);
@@ -204,8 +215,8 @@ TEST_F(NoteWidget, DropAppliesTheGridTablesAndGlyphBands) {
 TEST_F(NoteWidget, DroppedNoteMovesDownPastOtherNotesButNotPastTheLowestRow) {
   Place(304, 129, 69);
   Place(304, 135, 65);
-  MW_ICV* lone = Place(312, 129, 69);  // one slot away: no collision
-  MW_ICV* n = Place(600, 129, 69);
+  NoteCV* lone = Place(312, 129, 69);  // one slot away: no collision
+  NoteCV* n = Place(600, 129, 69);
   n->Left = 304;
   n->Top = 129;
   QApplication::processEvents();
@@ -218,7 +229,7 @@ TEST_F(NoteWidget, DroppedNoteMovesDownPastOtherNotesButNotPastTheLowestRow) {
   EXPECT_EQ(lone->Top.get(), 129);
 
   // The template's place (120, 117) is no note's place.
-  MW_ICV* t = Place(120, 117, 77);
+  NoteCV* t = Place(120, 117, 77);
   ClickNote(t);
   EXPECT_EQ(t->Left.get(), 120);
   EXPECT_EQ(t->Top.get(), 117);
@@ -226,11 +237,11 @@ TEST_F(NoteWidget, DroppedNoteMovesDownPastOtherNotesButNotPastTheLowestRow) {
   // At the lowest row the note stays, even on top of another.
   Place(360, 213, 21);
   Place(360, 210, 23);
-  MW_ICV* low = Place(360, 210, 23);
+  NoteCV* low = Place(360, 210, 23);
   ClickNote(low);
   EXPECT_EQ(low->Top.get(), 213);
   EXPECT_EQ(low->noteNo.get(), 21);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, DroppedRestTakesARestHeightAndKeepsEverythingElse) {
@@ -240,7 +251,7 @@ TEST_F(NoteWidget, DroppedRestTakesARestHeightAndKeepsEverythingElse) {
     int top, want;
   } cases[] = {{145, 136}, {146, 172}, {20, 136}, {400, 172}};
   for (const auto& c : cases) {
-    MW_ICV* r = Place(500, 136, 0, QStringLiteral("0"), QStringLiteral("8"));
+    NoteCV* r = Place(500, 136, 0, QStringLiteral("0"), QStringLiteral("8"));
     const QPoint from = At(r);
     mouse->Press(from);
     mouse->Move(from + QPoint(3, c.top - 136));
@@ -258,7 +269,7 @@ TEST_F(NoteWidget, DroppedRestTakesARestHeightAndKeepsEverythingElse) {
 }
 
 TEST_F(NoteWidget, DragAtThePressedPlaceEndsTheTunedNoteAfterThirtyTicks) {
-  MW_ICV* n = Place(240, 129, 69);
+  NoteCV* n = Place(240, 129, 69);
   w->p[69] = 69 * 256 + 3;
   const QPoint from = At(n);
   const int64_t t = Tick();
@@ -279,7 +290,7 @@ TEST_F(NoteWidget, DragAtThePressedPlaceEndsTheTunedNoteAfterThirtyTicks) {
   // nothing and reads nothing outside it.
   for (int foreign : {145, 1000, -1, -300}) {
     fw::DefaultRecordingSink().Clear();
-    MW_ICV* f = Place(600, 129, 0);
+    NoteCV* f = Place(600, 129, 0);
     f->nline = foreign;
     f->Refresh();
     ASSERT_EQ(f->noteNo.get(), foreign);
@@ -295,15 +306,15 @@ TEST_F(NoteWidget, DragAtThePressedPlaceEndsTheTunedNoteAfterThirtyTicks) {
     mouse->Release(at);
     f->Close();
   }
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 // ------------------------------------------------------------- deletion
 
 TEST_F(NoteWidget, BackspaceDeletesOtherKeysOnlySetTheOpenHand) {
-  MW_ICV* a = Place(240, 129, 69);
-  MW_ICV* b = Place(304, 129, 69);
-  MW_ICV* c = Place(400, 129, 69);
+  NoteCV* a = Place(240, 129, 69);
+  NoteCV* b = Place(304, 129, 69);
+  NoteCV* c = Place(400, 129, 69);
   w->preNote[0] = 555;
   w->NoteChanged = false;
 
@@ -327,7 +338,31 @@ TEST_F(NoteWidget, BackspaceDeletesOtherKeysOnlySetTheOpenHand) {
   EXPECT_TRUE(w->NoteChanged) << "a deletion is a change of the score";
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watch.isNull());
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
+}
+
+TEST_F(NoteWidget, ANoteEditsTheScoreOfItsOwnWindow) {
+  // A second main window beside the one the global accessor returns: its
+  // note's deletion and press are edits of its own score only.
+  ASSERT_EQ(&MW(), w.get());
+  MW_MW other;
+  other.Build();
+  NoteCV* n = NewNote(other);
+  n->nline = 69;
+  n->Left = 304;
+  n->Top = 129;
+  w->NoteChanged = false;
+  other.NoteChanged = false;
+  EXPECT_TRUE(n->Event_MouseDown(7, 17));
+  EXPECT_EQ(other.selectNNum, 1);
+  EXPECT_EQ(other.preNote[0], 304);
+  EXPECT_EQ(w->selectNNum, 0);
+  EXPECT_TRUE(n->Event_KeyDown(QString(QChar(8))));
+  EXPECT_TRUE(other.NoteChanged);
+  EXPECT_FALSE(w->NoteChanged);
+  EXPECT_FALSE(other.ICV(1));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, SecondPressWithinTwentyNineTicksDeletes) {
@@ -343,7 +378,7 @@ TEST_F(NoteWidget, SecondPressWithinTwentyNineTicksDeletes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gap);
-    MW_ICV* n = Place(304, 129, 69);
+    NoteCV* n = Place(304, 129, 69);
     const int64_t t = Tick();
     ClickNote(n);  // dropped in place: preNote(0) becomes 336
     ASSERT_EQ(w->preNote[0], 336);
@@ -374,14 +409,14 @@ TEST_F(NoteWidget, SecondPressWithinTwentyNineTicksDeletes) {
     EXPECT_TRUE(watch.isNull());
     SetTick(Tick() + 1000);
   }
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, PressTimingHoldsWhenTheTickCounterPassesThirtyTwoBits) {
   for (int64_t start : {(int64_t(1) << 31) + 100, (int64_t(1) << 32) - 10}) {
     SCOPED_TRACE(start);
     SetTick(start);
-    MW_ICV* n = Place(304, 129, 69);
+    NoteCV* n = Place(304, 129, 69);
     const QPoint at = At(n);
     mouse->Click(at);  // the first press on a new note is a plain press
     ASSERT_EQ(w->ICV(1).get(), static_cast<NoteCV*>(n));
@@ -396,7 +431,7 @@ TEST_F(NoteWidget, PressTimingHoldsWhenTheTickCounterPassesThirtyTwoBits) {
 // ------------------------------------------------------------- context menu
 
 TEST_F(NoteMenuTest, MenuHasThreeSubmenusWithTheCurrentValuesChecked) {
-  MW_ICV* n = Place(240, 129, 69);
+  NoteCV* n = Place(240, 129, 69);
   Choose(n, QStringLiteral("nothing"));
   ASSERT_TRUE(lastMenu);
   EXPECT_EQ(w->selectNNum, 1);
@@ -418,7 +453,7 @@ TEST_F(NoteMenuTest, MenuHasThreeSubmenusWithTheCurrentValuesChecked) {
   // An item that names nothing changes nothing.
   EXPECT_EQ(n->ve.get(), QStringLiteral("9"));
 
-  MW_ICV* r = Place(400, 136, 0, QStringLiteral("0"), QStringLiteral("8"));
+  NoteCV* r = Place(400, 136, 0, QStringLiteral("0"), QStringLiteral("8"));
   r->sib = 3;
   Choose(r, QStringLiteral("nothing"));
   EXPECT_EQ(w->selectNNum, 2);
@@ -434,15 +469,15 @@ TEST_F(NoteMenuTest, MenuHasThreeSubmenusWithTheCurrentValuesChecked) {
   EXPECT_TRUE(Checked(0).empty());
   EXPECT_TRUE(Checked(2).empty());
   EXPECT_TRUE(Checked(4).empty());
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteMenuTest, VelocityDurationAndAccidentalItemsEditTheNote) {
-  MW_ICV* n = Place(240, 129, 69);
+  NoteCV* n = Place(240, 129, 69);
   w->preNote[0] = 321;
   Choose(n, QStringLiteral("D:ff"));
   EXPECT_EQ(n->ve.get(), QStringLiteral("D"));
-  EXPECT_EQ(n->note.get(), QStringLiteral("A4D4"));  // the repaint rebuilt it
+  EXPECT_EQ(n->note.get(), QStringLiteral("A4D4"));  // the new code is in the token
 
   Choose(n, QStringLiteral("B:16音符"));
   EXPECT_EQ(n->dr.get(), QStringLiteral("B"));
@@ -477,7 +512,7 @@ TEST_F(NoteMenuTest, VelocityDurationAndAccidentalItemsEditTheNote) {
   EXPECT_EQ(n->sf.get(), 0);
   EXPECT_EQ(n->Top.get(), 129);
   EXPECT_EQ(w->preNote[0], 321);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteMenuTest, NotesAndRestsTurnIntoEachOther) {
@@ -485,7 +520,7 @@ TEST_F(NoteMenuTest, NotesAndRestsTurnIntoEachOther) {
     int top, want;
   } heights[] = {{120, 136}, {146, 136}, {147, 172}, {190, 172}};
   for (const auto& c : heights) {
-    MW_ICV* n = Place(240, c.top, 69, QStringLiteral("9"), QStringLiteral("4"));
+    NoteCV* n = Place(240, c.top, 69, QStringLiteral("9"), QStringLiteral("4"));
     n->sib = 1;
     n->sf = 1;
     Choose(n, QStringLiteral("0:休符"));
@@ -499,7 +534,7 @@ TEST_F(NoteMenuTest, NotesAndRestsTurnIntoEachOther) {
   }
 
   // The toggle twice on a note of velocity D gives velocity 9.
-  MW_ICV* n = Place(240, 129, 69, QStringLiteral("D"), QStringLiteral("4"));
+  NoteCV* n = Place(240, 129, 69, QStringLiteral("D"), QStringLiteral("4"));
   Choose(n, QStringLiteral("音符/休符変換"));
   EXPECT_EQ(n->ve.get(), QStringLiteral("0"));
   EXPECT_EQ(n->Top.get(), 136);
@@ -509,7 +544,7 @@ TEST_F(NoteMenuTest, NotesAndRestsTurnIntoEachOther) {
   EXPECT_TRUE(n->position.get());  // 118 to 159: u set
   EXPECT_EQ(n->Backdrop.get().get(), Pictureu4().get());
 
-  MW_ICV* low = Place(240, 172, 0, QStringLiteral("0"), QStringLiteral("2"));
+  NoteCV* low = Place(240, 172, 0, QStringLiteral("0"), QStringLiteral("2"));
   Choose(low, QStringLiteral("音符/休符変換"));
   EXPECT_FALSE(low->position.get());
   EXPECT_EQ(low->Backdrop.get().get(), Picturen2().get());
@@ -517,7 +552,7 @@ TEST_F(NoteMenuTest, NotesAndRestsTurnIntoEachOther) {
 
   // A duration on a rest gives the rest picture; a velocity on a rest makes
   // it a note that keeps its rest picture and height.
-  MW_ICV* r = Place(400, 136, 0, QStringLiteral("0"), QStringLiteral("4"));
+  NoteCV* r = Place(400, 136, 0, QStringLiteral("0"), QStringLiteral("4"));
   Choose(r, QStringLiteral("B:16音符"));
   EXPECT_EQ(r->dr.get(), QStringLiteral("B"));
   EXPECT_EQ(r->Backdrop.get().get(), PicturerB().get());
@@ -525,14 +560,14 @@ TEST_F(NoteMenuTest, NotesAndRestsTurnIntoEachOther) {
   EXPECT_EQ(r->ve.get(), QStringLiteral("7"));
   EXPECT_EQ(r->Backdrop.get().get(), PicturerB().get());
   EXPECT_EQ(r->Top.get(), 136);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 // ------------------------------------------------------------- sound under the pointer
 
 TEST_F(NoteWidget, NoteSoundsUnderThePointerAndStopsOnExit) {
-  MW_ICV* n = Place(240, 129, 69, QStringLiteral("9"));
-  MW_ICV* r = Place(400, 136, 0, QStringLiteral("0"));
+  NoteCV* n = Place(240, 129, 69, QStringLiteral("9"));
+  NoteCV* r = Place(400, 136, 0, QStringLiteral("0"));
   const QPoint away = w->Body()->mapToGlobal(QPoint(950, 100));
   mouse->Move(away);
   fw::DefaultRecordingSink().Clear();
@@ -562,7 +597,7 @@ TEST_F(NoteWidget, NoteSoundsUnderThePointerAndStopsOnExit) {
 
 TEST_F(NoteWidget, NoteDeletedUnderThePointerStopsSounding) {
   // By Backspace.
-  MW_ICV* n = Place(240, 129, 69, QStringLiteral("B"));
+  NoteCV* n = Place(240, 129, 69, QStringLiteral("B"));
   const QPoint away = w->Body()->mapToGlobal(QPoint(950, 100));
   mouse->Move(away);
   fw::DefaultRecordingSink().Clear();
@@ -577,7 +612,7 @@ TEST_F(NoteWidget, NoteDeletedUnderThePointerStopsSounding) {
 
   // By a double click: the first click's drop already ends the sound; the
   // pitch it then moves to does not sound, and the deletion leaves nothing on.
-  MW_ICV* m = Place(304, 131, 69, QStringLiteral("9"));  // drops onto row 132 (G4)
+  NoteCV* m = Place(304, 131, 69, QStringLiteral("9"));  // drops onto row 132 (G4)
   fw::DefaultRecordingSink().Clear();
   mouse->Move(At(m));
   ASSERT_TRUE(Sounding(Sink(), ScoreChannel(), 69));
@@ -593,7 +628,7 @@ TEST_F(NoteWidget, NoteDeletedUnderThePointerStopsSounding) {
 
   // By a double click after the menu changed the pitch: the drop ends the
   // new number, the deletion the one that the pointer sounded.
-  MW_ICV* q = Place(360, 129, 69, QStringLiteral("9"));
+  NoteCV* q = Place(360, 129, 69, QStringLiteral("9"));
   mouse->Move(away);
   fw::DefaultRecordingSink().Clear();
   mouse->Move(At(q));
@@ -616,7 +651,7 @@ TEST_F(NoteWidget, NoteDeletedUnderThePointerStopsSounding) {
 
   // Without any exit from the platform: the enter alone came, and the
   // deletion has to end the sound itself.
-  MW_ICV* e = Place(360, 129, 72, QStringLiteral("9"));
+  NoteCV* e = Place(360, 129, 72, QStringLiteral("9"));
   mouse->Move(away);
   fw::DefaultRecordingSink().Clear();
   QEvent enter(QEvent::Enter);
@@ -628,7 +663,7 @@ TEST_F(NoteWidget, NoteDeletedUnderThePointerStopsSounding) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   // By the score's clearing (Close from code) while the pointer is over it.
-  MW_ICV* k = Place(400, 129, 69, QStringLiteral("9"));
+  NoteCV* k = Place(400, 129, 69, QStringLiteral("9"));
   mouse->Move(away);
   fw::DefaultRecordingSink().Clear();
   mouse->Move(At(k));
@@ -636,11 +671,11 @@ TEST_F(NoteWidget, NoteDeletedUnderThePointerStopsSounding) {
   k->Close();
   EXPECT_FALSE(Sounding(Sink(), ScoreChannel(), 69));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 TEST_F(NoteWidget, EventsAfterANoteClosedItselfAreHarmless) {
-  MW_ICV* n = Place(240, 129, 69);
+  NoteCV* n = Place(240, 129, 69);
   QPointer<NoteCV> watch(n);
   const QPoint at = At(n);
   const int64_t t = Tick();
@@ -659,7 +694,7 @@ TEST_F(NoteWidget, EventsAfterANoteClosedItselfAreHarmless) {
   SetTick(t + 400);
   mouse->Click(at);
   EXPECT_FALSE(w->ICV(1));
-  EXPECT_EQ(fw::ReportedExceptionCount(), reportsBefore);
+  EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions);
 }
 
 }  // namespace

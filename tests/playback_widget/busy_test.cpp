@@ -1,11 +1,8 @@
 // The busy flags across the window: while a score-list entry is read
 // (noteReading), a score plays (playflag) or the list plays (repeatflag),
 // each guarded handler ignores the user for the flags it tests, and the
-// sliders stay live.
-//
-// Not in the table: the open, save and print commands and the score list's
-// double-click carry their guard, but their work belongs to the score files
-// and is not built yet, so whether they acted cannot be seen here.
+// sliders stay live. The score library is a temporary ScoreBox with two
+// real scores, so the list play and the list's double-click load them.
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -14,8 +11,22 @@
 
 namespace {
 
-class BusyFlags : public pbtest::PlaybackWindow {
+class BusyFlags : public pbtest::LibraryWindow {
  protected:
+  void SetUp() override {
+    LibraryWindow::SetUp();
+    Entry(QStringLiteral("a"), {62});
+    Entry(QStringLiteral("b"), {64});
+    fw::SetPrintResponder([this](fw::PrintRequest&) {
+      ++printDialogs;
+      return false;
+    });
+  }
+  void TearDown() override {
+    fw::SetPrintResponder(nullptr);
+    LibraryWindow::TearDown();
+  }
+  int printDialogs = 0;
   QString UnreadableScore() {
     const QString path = dir_.path() + QStringLiteral("/broken.note");
     QDir().mkpath(path);
@@ -93,11 +104,17 @@ TEST_F(BusyFlags, EveryGuardedHandlerIgnoresTheUserForTheFlagsItTests) {
       {"PlayCV_MouseDown play score", kPlay | kReading,
        [](MW_MW& w) { return w.PlayCV_MouseDown(w.PlayCV(0), 10, 10); }},
       {"PlayCV_MouseDown play list", kRepeat | kReading,
-       [](MW_MW& w) {
-         w.LB0()->AddRow(QStringLiteral("a"));
-         w.LB0()->AddRow(QStringLiteral("b"));
-         w.LB0()->ListIndex = 0;
-         return w.PlayCV_MouseDown(w.PlayCV(2), 10, 10);
+       [this](MW_MW& w) {
+         Refill();
+         w.NoteChanged = false;
+         return w.PlayCV_MouseDown(w.PlayCV(2), 10, 10) && Staff() == std::vector<int>{62};
+       }},
+      {"LB0_DoubleClick", kAll,
+       [this](MW_MW& w) {
+         Refill();
+         w.NoteChanged = false;
+         w.LB0_DoubleClick(w.LB0());
+         return Staff() == std::vector<int>{62};  // the first row's score was opened
        }},
       {"PlayCV_MouseDown stop", kReading,
        [this](MW_MW& w) {
@@ -117,6 +134,24 @@ TEST_F(BusyFlags, EveryGuardedHandlerIgnoresTheUserForTheFlagsItTests) {
          testing::internal::CaptureStderr();
          app_->Event_OpenDocument(fw::FolderItem::FromPath(UnreadableScore()));
          return !testing::internal::GetCapturedStderr().empty();
+       }},
+      {"FileOpen_Action", kAll,
+       [this](MW_MW& w) {
+         const int before = fileDialogs;
+         w.FileOpen_Action();
+         return fileDialogs > before;  // the open dialog was shown
+       }},
+      {"FileSave_Action", kAll,
+       [this](MW_MW& w) {
+         const int before = fileDialogs;
+         w.FileSave_Action();
+         return fileDialogs > before;
+       }},
+      {"FilePrint_Action", kAll,
+       [this](MW_MW& w) {
+         const int before = printDialogs;
+         w.FilePrint_Action();
+         return printDialogs > before;
        }},
       {"EditBar_Action", kAll,
        [](MW_MW& w) {

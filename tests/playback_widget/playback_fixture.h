@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <cmath>
 #include <limits>
@@ -154,6 +157,58 @@ class PlaybackWindow : public ::testing::Test {
   int exceptions_ = 0;
   int fileDialogs = 0;
   int ts_ = 100000;
+};
+
+// The same window with its score library in a temporary program folder:
+// ScoreBox with its seven categories, filled by the test with real score
+// files.
+class LibraryWindow : public PlaybackWindow {
+ public:
+  void BeforeBuild() override {
+    fw::SetApplicationFolder(program_.path());
+    for (int i = 0; i < 7; ++i) QDir().mkpath(Category(i));
+  }
+  void TearDown() override {
+    PlaybackWindow::TearDown();
+    fw::SetApplicationFolder(QString());
+  }
+
+  QString Category(int i) const { return program_.filePath(QStringLiteral("ScoreBox/Score0%1").arg(i)); }
+  QString EntryPath(const QString& title, int category = 0) const {
+    return Category(category) + u'/' + title + QStringLiteral(".note");
+  }
+  // A score file of quarter notes 32 px apart from x 136, each on its
+  // staff line (C4 at y 144, 3 px a diatonic step), at a tempo step, its
+  // title in the header.
+  static QByteArray ScoreText(const QString& title, std::vector<int> notes, int tempo = 7) {
+    static const int step[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+    QString records;
+    int left = 136;
+    for (int n : notes) {
+      const int top = 144 - 3 * (step[n % 12] + 7 * (n / 12 - 5));
+      records += QStringLiteral("%1,%2,0,%3,%3,0,0,0,9,4,C494 ").arg(left).arg(top).arg(n);
+      left += 32;
+    }
+    return (records + QStringLiteral(";%1;;0;0;%2;0;0;;0\r").arg(title).arg(tempo)).toUtf8();
+  }
+  void WriteEntry(const QString& title, const QByteArray& bytes, int category = 0) {
+    QFile f(EntryPath(title, category));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << f.fileName().toStdString();
+    f.write(bytes);
+  }
+  void Entry(const QString& title, std::vector<int> notes, int tempo = 7, int category = 0) {
+    WriteEntry(title, ScoreText(title, std::move(notes), tempo), category);
+  }
+  // The list shows category 0 again, its first row selected.
+  void Refill() { w().MBB(0)->Event_Action(); }
+  // The note numbers of the score on the staff, in index order.
+  std::vector<int> Staff() {
+    std::vector<int> notes;
+    for (int i = 1; w().ICV(i); ++i) notes.push_back(w().ICV(i)->noteNo.get());
+    return notes;
+  }
+
+  QTemporaryDir program_;
 };
 
 }  // namespace pbtest

@@ -19,10 +19,8 @@ namespace sctest {
 
 class ScoreCanvasWindow : public kbtest::KeyboardWindow {
  protected:
-  void BeforeBuild(MW_MW&) override {
-    fw::SetClock(&clock_);
-    SetTick(100000);
-  }
+  ScoreCanvasWindow() { manualClock = true; }
+  void StartClock() override { SetTick(100000); }
   void SetUp() override {
     kbtest::KeyboardWindow::SetUp();
     // The controls the start-up timer shows (the score list, the palette
@@ -37,15 +35,6 @@ class ScoreCanvasWindow : public kbtest::KeyboardWindow {
     });
     Clean();
   }
-  void TearDown() override {
-    fw::SetPopupMenuResponder(nullptr);
-    kbtest::KeyboardWindow::TearDown();
-    fw::SetClock(nullptr);
-  }
-
-  // The clock at exactly the start of tick t.
-  void SetTick(int64_t t) { clock_.Set((t * 1000000 + 59) / 60); }
-  int64_t Tick() { return fw::Ticks(); }
 
   // A quarter note C4 at a place of the whole score (the view at its start).
   NoteCV* Note(int32_t left, int32_t top) {
@@ -53,11 +42,6 @@ class ScoreCanvasWindow : public kbtest::KeyboardWindow {
     NoteCV* last = nullptr;
     for (int32_t i = 1; auto n = w().ICV(i); ++i) last = n.get();
     return last;
-  }
-  int NoteCount() {
-    int count = 0;
-    for (int32_t i = 1; w().ICV(i); ++i) ++count;
-    return count;
   }
 
   // One click on the scroll bar's right arrow, where the style draws it.
@@ -84,7 +68,6 @@ class ScoreCanvasWindow : public kbtest::KeyboardWindow {
   // The menus the contextual clicks opened, by their entries.
   std::vector<std::vector<QString>> menus_;
   testsupport::SystemMouse mouse_;
-  fw::ManualClock clock_;
 };
 
 // The entries of the score canvas's bar menu and of the signature menus

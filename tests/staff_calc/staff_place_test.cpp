@@ -1,6 +1,6 @@
 // The calculations of note entry: the clicked place, the double-click
-// window, the palette's codes, the pitch fields of written notes and the
-// collision shift as note entry applies it.
+// window, the pitch fields of written notes and the collision shift as note
+// entry applies it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,24 +43,6 @@ TEST(StaffPlaceCalc, SecondClickWritesWithin24Ticks) {
   EXPECT_FALSE(staff::ClickWrites(1025, 1000));
   // dCT 0 at start: a first click long after start writes nothing.
   EXPECT_FALSE(staff::ClickWrites(60, 0));
-}
-
-TEST(StaffPlaceCalc, PaletteCodes) {
-  const char* velocity[] = {"3", "5", "7", "8", "9", "A", "B", "D", "F"};
-  for (int32_t i = 0; i < 9; ++i) EXPECT_EQ(staff::PaletteVelocityCode(i), QString(velocity[i])) << i;
-  EXPECT_EQ(staff::PaletteVelocityCode(9), QString());
-  EXPECT_EQ(staff::PaletteVelocityCode(-1), QString());
-
-  struct Case {
-    int32_t preNBB;
-    bool rest;
-    const char* dr;
-  } cases[] = {{0, false, "0"}, {4, false, "4"}, {10, false, "A"}, {15, false, "F"},
-               {16, true, "0"}, {20, true, "4"}, {26, true, "A"},  {31, true, "F"}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(staff::PaletteIsRest(c.preNBB), c.rest) << c.preNBB;
-    EXPECT_EQ(staff::PaletteDurationCode(c.preNBB), QString(c.dr)) << c.preNBB;
-  }
 }
 
 TEST(StaffPlaceCalc, AccidentalUnderTheKeySignature) {

@@ -14,6 +14,7 @@
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
 #include "staff/Bars.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace {
@@ -38,29 +39,11 @@ struct Spot {
   int32_t left, top;
 };
 
-class StaffBarsWindow : public ::testing::Test {
+class StaffBarsWindow : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    fw::SetClock(&clock);
-    clock.AdvanceTicks(6000);
-    fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
-      dialogs.push_back(d.Message);
-      return answer;
-    });
-    fw::SetFileDialogResponder([](const fw::FileDialogRequest&) { return QString(); });
-    w = std::make_unique<MW_MW>();
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
+    OpenWindow();
     w->NoteChanged = false;
-    dialogs.clear();
-  }
-  void TearDown() override {
-    w.reset();
-    fw::SetPopupMenuResponder(nullptr);
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
-    fw::SetClock(nullptr);
   }
 
   // A quarter note C4 of velocity 9 at a place, with a Top that tells it apart.
@@ -100,10 +83,6 @@ class StaffBarsWindow : public ::testing::Test {
     return offered;
   }
 
-  fw::ManualClock clock;
-  std::unique_ptr<MW_MW> w;
-  std::vector<QString> dialogs;
-  int answer = 2;  // cancel
 };
 
 bool SameSpots(const std::vector<Spot>& a, const std::vector<Spot>& b) {
@@ -152,6 +131,21 @@ TEST_F(StaffBarsWindow, CopyNoteMakesAVisibleNoteWithExactlyTheseValues) {
     EXPECT_NE(w->ICV(2)->Backdrop.get(), w->uNotePicture(QStringLiteral("2")));
     EXPECT_NE(w->ICV(3)->Backdrop.get(), w->uNotePicture(QStringLiteral("2")));
   }
+}
+
+TEST_F(StaffBarsWindow, CopyNoteTakesNoteNumberAndTokenFromTheFieldsAlsoOutOfView) {
+  // A record whose number and token disagree with its fields (a foreign
+  // file), once in the view and once far beyond it, where nothing paints
+  // it: both notes hold what nline, sf, ks, ve and dr give.
+  for (int32_t left : {333, 9000}) {
+    w->CopyNote(left, 132, false, 0, 67, -1, 2, 0, QStringLiteral("7"), QStringLiteral("4"), QStringLiteral("c494"));
+    NoteCV* n = nullptr;
+    for (int32_t i = 1; auto m = w->ICV(i); ++i) n = m.get();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->noteNo.get(), 66) << left;
+    EXPECT_EQ(n->note.get(), QStringLiteral("G4b74")) << left;
+  }
+  EXPECT_TRUE(w->ICV(2)->VisibleRect().isEmpty());
 }
 
 // ------------------------------------------------------------ the bar commands
@@ -308,7 +302,7 @@ TEST_F(StaffBarsWindow, EditMenuBarCommandsAndTheirBusyGuard) {
     EXPECT_EQ(Lefts(), (Lefts_{130, 300, 450})) << which;
     EXPECT_EQ(w->preCord[1], 0);
     EXPECT_FALSE(w->NoteChanged);
-    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(asked.empty());
   }
   setBusy(0, false);
   w->EditBar_Action(1);  // mark bar 1 as the source
@@ -377,7 +371,7 @@ TEST_F(StaffBarsWindow, BarMenuDeleteAllAsksWheneverThereAreUnsavedEdits) {
   Notes({130, 300});
   ChooseFromBarMenu(QStringLiteral("6:全音符を削除"));
   EXPECT_EQ(Count(), 0);
-  EXPECT_TRUE(dialogs.empty());
+  EXPECT_TRUE(asked.empty());
 
   // After a bar edit the score is unsaved: the menu asks, and a cancel keeps
   // the notes and the mark.
@@ -386,15 +380,15 @@ TEST_F(StaffBarsWindow, BarMenuDeleteAllAsksWheneverThereAreUnsavedEdits) {
   w->BarClear();
   ASSERT_TRUE(w->NoteChanged);
   ChooseFromBarMenu(QStringLiteral("6:全音符を削除"));
-  ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0], QStringLiteral("楽譜の音符を全部削除しますか？"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], QStringLiteral("楽譜の音符を全部削除しますか？"));
   EXPECT_EQ(Lefts(), (Lefts_{300, 450}));
   EXPECT_TRUE(w->NoteChanged);
 
   // Confirmed: the notes go; the score is still not reported as saved.
   answer = 0;
   ChooseFromBarMenu(QStringLiteral("6:全音符を削除"));
-  EXPECT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(Count(), 0);
   EXPECT_TRUE(w->NoteChanged);
 }

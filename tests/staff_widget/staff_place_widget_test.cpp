@@ -15,15 +15,14 @@
 #include "app/Pictures.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-class StaffPlaceWindow : public ::testing::Test {
+class StaffPlaceWindow : public testsupport::MainWindowTest {
  protected:
-  void SetUp() override {
-    fw::SetClock(&clock);
-    clock.AdvanceTicks(6000);
+  void BeforeBuild(MW_MW&) override {
     fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
       asked.push_back(d.Message);
       explanation = d.Explanation;
@@ -32,23 +31,15 @@ class StaffPlaceWindow : public ::testing::Test {
       icon = d.Icon;
       return answer;
     });
-    w = std::make_unique<MW_MW>();
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
+  }
+  void SetUp() override {
+    OpenWindow();
     // The palette's starting choice: a quarter note, dynamics m, 32 px.
     w->preNBB = 4;
     w->preVBB = 4;
     w->noteSpace = 32;
     w->keyN = 0;
     w->NoteChanged = false;
-    asked.clear();
-  }
-  void TearDown() override {
-    w.reset();
-    fw::Keyboard::ReleaseAll();
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetClock(nullptr);
   }
 
   // A press and release at a point of the score canvas, through the window
@@ -79,16 +70,6 @@ class StaffPlaceWindow : public ::testing::Test {
     QCoreApplication::sendEvent(canvas, &release);
   }
 
-  int32_t NoteCount() {
-    int32_t n = 0;
-    while (w->ICV(n + 1)) ++n;
-    return n;
-  }
-
-  fw::ManualClock clock;
-  std::unique_ptr<MW_MW> w;
-  int answer = 2;
-  std::vector<QString> asked;
   QString explanation, actionCaption;
   bool cancelShown = false;
   int icon = -2;
@@ -266,7 +247,7 @@ TEST_F(StaffPlaceWindow, InScoreWritesAtTheInsertionPointAndAdvancesIt) {
   EXPECT_EQ(w->ICV(3)->Top, 136);
   EXPECT_EQ(w->ICV(3)->nline, 64);
   EXPECT_EQ(w->ICV(3)->ve, QStringLiteral("0"));
-  // Written as "0004"; the immediate repaint names it from the row it keeps.
+  // Its token names it from the row it keeps.
   EXPECT_EQ(w->ICV(3)->note, QStringLiteral("E404"));
   EXPECT_EQ(w->preNote[0], 248);
   // The next note falls on the bar line and moves back into bar 0.
@@ -331,7 +312,7 @@ TEST_F(StaffPlaceWindow, PositionedEntriesLeaveTheInsertionPoint) {
   EXPECT_EQ(r->Top, 136);
   EXPECT_EQ(r->nline, 60);
   EXPECT_EQ(r->sib, 0);
-  // Written as "0008" with note number 0; the immediate repaint derives 60.
+  // Its note number and token come from the row it keeps, C4.
   EXPECT_EQ(r->noteNo, 60);
   EXPECT_EQ(r->note, QStringLiteral("C408"));
   EXPECT_EQ(r->Backdrop.get(), Picturer8());

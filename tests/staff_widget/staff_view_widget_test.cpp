@@ -14,38 +14,31 @@
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
 #include "staff/ScalesTable.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
-#include "window/ControlSets.h"
 
 using fw::MenuItem;
 using fw::Shared;
 
 namespace {
 
-class StaffView : public ::testing::Test {
+class StaffView : public testsupport::BuiltWindowTest {
  protected:
   void SetUp() override {
-    w = std::make_unique<MW_MW>();
-    w->Build();
+    OpenWindow();
     w->NoteChanged = false;
-  }
-  void TearDown() override {
-    fw::SetPopupMenuResponder(nullptr);
-    w.reset();
   }
 
   // A note on a staff row, as note entry leaves it.
   NoteCV* AddNote(int32_t left, int32_t top, int32_t nline, int32_t sf = 0, int32_t sib = 0, int32_t ks = 0,
                   const char* ve = "9", const char* dr = "8") {
-    auto* m = w->New<MW_ICV>();
-    m->Constructor();
+    NoteCV* m = NewNote(*w);
     m->Left = left;
     m->Top = top;
     m->nline = nline;
     m->sf = sf;
     m->sib = sib;
     m->ks = ks;
-    m->noteNo = nline + sf + ks;
     m->ve = QString::fromLatin1(ve);
     m->dr = QString::fromLatin1(dr);
     m->Visible = true;
@@ -79,8 +72,6 @@ class StaffView : public ::testing::Test {
     w->MCV()->Event_Paint(g);
     return img;
   }
-
-  std::unique_ptr<MW_MW> w;
 };
 
 QImage SheetPiece(const fw::PictureRef& sheet, int x) {

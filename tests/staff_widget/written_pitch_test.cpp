@@ -14,30 +14,20 @@
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
 #include "notes/StaffCoords.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-class WrittenPitch : public ::testing::Test {
+class WrittenPitch : public testsupport::MainWindowTest {
  protected:
+  WrittenPitch() { checkHandlers = true; }
   void SetUp() override {
-    fw::SetClock(&clock);
-    clock.AdvanceTicks(6000);
-    w = std::make_unique<MW_MW>();
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
+    OpenWindow();
     w->RBT(1)->Value = true;  // input mode: the piano writes
     w->preNBB = 4;
     w->preVBB = 4;
-    reports = fw::ReportedExceptionCount();
-  }
-  void TearDown() override {
-    EXPECT_EQ(fw::ReportedExceptionCount(), reports) << "a handler threw";
-    w.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fw::Keyboard::ReleaseAll();
-    fw::SetClock(nullptr);
+    handlerExceptions = fw::ReportedExceptionCount();
   }
 
   QWidget* Body() { return w->Body(); }
@@ -91,10 +81,7 @@ class WrittenPitch : public ::testing::Test {
     ExpectSounds(n, pitch, "a click on it");
   }
 
-  fw::ManualClock clock;
-  std::unique_ptr<MW_MW> w;
   testsupport::SystemMouse mouse;
-  int reports = 0;
 };
 
 TEST_F(WrittenPitch, EveryBlackKeyInEveryKeyFromEitherHalf) {

@@ -11,6 +11,7 @@
 #include "app/MW.h"
 #include "design_dump.h"
 #include "framework/Guard.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 
 namespace {
@@ -23,9 +24,7 @@ QString ReadUtf8(const QString& path) {
 
 TEST(CreatedControls, EveryControlMatchesTheRecordedWindow) {
   const int before = fw::ReportedExceptionCount();
-  auto w = std::make_unique<MW_MW>();
-  w->Layout();
-  w->CreateControls();
+  auto w = testsupport::CreatedMainWindow();
   EXPECT_EQ(fw::ReportedExceptionCount(), before);
   ASSERT_EQ(w->ControlCount(), 255);
 

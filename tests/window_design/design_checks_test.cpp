@@ -133,17 +133,15 @@ TEST(WindowDesign, EveryBindingNamesAHandlerOfItsEventAndEveryHandlerIsBound) {
 }
 
 TEST(WindowDesign, EveryPictureIsInTheCatalogueAndDrawnAndFitsItsControl) {
-  std::map<std::string, fw::PictureRef (*)()> catalogue;
-  for (const PictureEntry& e : PictureCatalogue()) catalogue.emplace(e.file, e.getter);
   int pictures = 0;
   for (const ControlDesign* design : AllDesigns()) {
     const ControlDesign& d = *design;
     for (const DesignPicture& p : d.pictures) {
       ++pictures;
-      auto it = catalogue.find(p.file);
-      ASSERT_NE(it, catalogue.end()) << Label(d) << ": " << p.file << " is not in the catalogue";
+      const PictureEntry* entry = FindPictureEntry(QLatin1String(p.file));
+      ASSERT_NE(entry, nullptr) << Label(d) << ": " << p.file << " is not in the catalogue";
       EXPECT_TRUE(QFileInfo::exists(testsupport::ResourcesDir() + "/" + p.file)) << p.file;
-      EXPECT_FALSE(it->second().IsNil()) << p.file << " does not load";
+      EXPECT_FALSE(entry->getter().IsNil()) << p.file << " does not load";
       const std::string property = p.property, kind = d.kind;
       if (property == "Backdrop") {
         EXPECT_TRUE(kind == "Canvas" || kind == "NoteCV") << Label(d);

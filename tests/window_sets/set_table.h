@@ -1,4 +1,6 @@
-// Generated from the tables of the control sets and names: do not edit.
+// The expected control sets of the main window (for each set its members,
+// its template and the member class it is made of) and its single
+// controls, with their accessors.
 #pragma once
 #include <functional>
 #include <vector>

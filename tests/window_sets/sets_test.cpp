@@ -13,36 +13,14 @@
 #include "app/Pictures.h"
 #include "notes/NoteCV.h"
 #include "set_table.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 #include "window/ControlSets.h"
 #include "window/Design.h"
 
 namespace {
 
-class BuiltWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    w = std::make_unique<MW_MW>();
-    w->Build();
-  }
-  void TearDown() override {
-    w.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  std::unique_ptr<MW_MW> w;
-};
-
-MW_ICV* NewNote(MW_MW& w) {
-  auto* n = w.New<MW_ICV>();
-  n->Constructor();
-  return n;
-}
-
-fw::PictureRef PictureByFile(const QString& file) {
-  for (const auto& e : PictureCatalogue())
-    if (file == QLatin1String(e.file)) return e.getter();
-  return fw::PictureRef();
-}
+using BuiltWindow = testsupport::BuiltWindowTest;
 
 // The picture that a set's template carries: a canvas's backdrop or a bevel
 // button's icon.
@@ -351,9 +329,10 @@ TEST_F(BuiltWindow, NewNoteTakesTheNextIndexAndTheTemplateValues) {
   tmpl->sf = 5;
   tmpl->nline = 30;
 
-  MW_ICV* n = NewNote(*w);
+  NoteCV* n = NewNote(*w);
+  EXPECT_NE(dynamic_cast<MW_ICV*>(n), nullptr);
   EXPECT_EQ(n->Index.get(), 1);
-  EXPECT_EQ(w->ICV(1).get(), static_cast<NoteCV*>(n));
+  EXPECT_EQ(w->ICV(1).get(), n);
   EXPECT_EQ(tmpl->Index.get(), 0);
   EXPECT_FALSE(n->Visible.get());
   EXPECT_FALSE(n->IsShown());
@@ -374,20 +353,20 @@ TEST_F(BuiltWindow, NewNoteTakesTheNextIndexAndTheTemplateValues) {
   EXPECT_EQ(n->dr.get(), QStringLiteral("4"));
   EXPECT_EQ(n->note.get(), QStringLiteral("C494"));
 
-  MW_ICV* second = NewNote(*w);
+  NoteCV* second = NewNote(*w);
   EXPECT_EQ(second->Index.get(), 2);
-  EXPECT_EQ(w->ICV(2).get(), static_cast<NoteCV*>(second));
+  EXPECT_EQ(w->ICV(2).get(), second);
   EXPECT_FALSE(w->ICV(3));
   EXPECT_FALSE(tmpl->IsShown());
 }
 
 TEST_F(BuiltWindow, ClosingANoteMovesTheLaterNotesDown) {
-  MW_ICV* a = NewNote(*w);
-  MW_ICV* b = NewNote(*w);
-  MW_ICV* c = NewNote(*w);
+  NoteCV* a = NewNote(*w);
+  NoteCV* b = NewNote(*w);
+  NoteCV* c = NewNote(*w);
   b->Close();
-  EXPECT_EQ(w->ICV(1).get(), static_cast<NoteCV*>(a));
-  EXPECT_EQ(w->ICV(2).get(), static_cast<NoteCV*>(c));
+  EXPECT_EQ(w->ICV(1).get(), a);
+  EXPECT_EQ(w->ICV(2).get(), c);
   EXPECT_EQ(c->Index.get(), 2);
   EXPECT_FALSE(w->ICV(3));
   EXPECT_EQ(NewNote(*w)->Index.get(), 3);
@@ -407,8 +386,8 @@ TEST_F(BuiltWindow, ClosingANoteMovesTheLaterNotesDown) {
 TEST_F(BuiltWindow, TwentiethNoteIsFoundExactlyWhenItExists) {
   for (int i = 1; i <= 19; ++i) NewNote(*w);
   EXPECT_FALSE(w->ICV(20));
-  MW_ICV* twentieth = NewNote(*w);
-  EXPECT_EQ(w->ICV(20).get(), static_cast<NoteCV*>(twentieth));
+  NoteCV* twentieth = NewNote(*w);
+  EXPECT_EQ(w->ICV(20).get(), twentieth);
   // A walk from 1 stops at the first missing index.
   int walked = 0;
   for (int32_t i = 1; w->ICV(i); ++i) ++walked;
@@ -417,8 +396,8 @@ TEST_F(BuiltWindow, TwentiethNoteIsFoundExactlyWhenItExists) {
 
 TEST_F(BuiltWindow, NoteClosingItselfInsideItsOwnMouseEnterHandler) {
   NewNote(*w);
-  MW_ICV* self = NewNote(*w);
-  MW_ICV* after = NewNote(*w);
+  NoteCV* self = NewNote(*w);
+  NoteCV* after = NewNote(*w);
   w->ICV(1)->Close();  // self is now ICV(1)
   ASSERT_EQ(self->Index.get(), 1);
 
@@ -433,7 +412,7 @@ TEST_F(BuiltWindow, NoteClosingItselfInsideItsOwnMouseEnterHandler) {
     // Still a live object until the handler has returned, out of the set.
     EXPECT_TRUE(note->IsClosed());
     note->Visible = false;
-    EXPECT_EQ(MW().ICV(1).get(), static_cast<NoteCV*>(after));
+    EXPECT_EQ(MW().ICV(1).get(), after);
     EXPECT_FALSE(MW().ICV(2));
   });
   QPointer<fw::Control> watch(self);
@@ -446,5 +425,5 @@ TEST_F(BuiltWindow, NoteClosingItselfInsideItsOwnMouseEnterHandler) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watch.isNull());
   EXPECT_EQ(after->Index.get(), 1);
-  EXPECT_EQ(w->ICV(1).get(), static_cast<NoteCV*>(after));
+  EXPECT_EQ(w->ICV(1).get(), after);
 }

@@ -18,7 +18,7 @@ struct Check {
   int bytes;
 };
 const Check kChecks[] = {
-#include "longtext_checks.inc"
+#include "long_text_checksums.inc"
 };
 
 struct CordMeta {
@@ -28,7 +28,7 @@ struct CordMeta {
   int characters;
 };
 const CordMeta kCordMeta[] = {
-#include "corddata_meta.inc"
+#include "progression_presets.inc"
 };
 
 QString Sha1(const QString& s) {

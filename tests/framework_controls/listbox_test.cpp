@@ -12,10 +12,10 @@
 #include "framework/Graphics.h"
 #include "framework/ListBox.h"
 #include "framework/Picture.h"
-#include "support.h"
+#include "control_window.h"
 
 using namespace fw;
-using c2test::TestWindow;
+using ctltest::TestWindow;
 
 namespace {
 
@@ -43,7 +43,7 @@ ListBox* MakeList(TestWindow& w, std::vector<int32_t>* changes) {
     if (changes)
       lb->OnChange.Bind("LB0_Change", [lb, changes](Control*) { changes->push_back(lb->ListIndex.get()); });
   };
-  c2test::BuildAndShow(w);
+  ctltest::BuildAndShow(w);
   return lb;
 }
 
@@ -129,7 +129,7 @@ TEST(ListBox, ClicksSelectAndDoubleClickFollows) {
     downs.push_back(QStringLiteral("%1,%2").arg(x).arg(y));
     return false;  // the list handles the click itself
   });
-  c2test::Mouse m;
+  ctltest::Mouse m;
   m.Click(Viewport(lb), RowPoint(lb, 2));
   EXPECT_EQ(lb->ListIndex.get(), 2);
   EXPECT_EQ(changes, (std::vector<int32_t>{2}));
@@ -146,10 +146,10 @@ TEST(ListBox, ClicksSelectAndDoubleClickFollows) {
   EXPECT_EQ(lb->ListIndex.get(), -1);
   EXPECT_EQ(doubleClicks.size(), 1u);
   // Arrow keys move the selection.
-  c2test::SendKey(lb->Widget(), Qt::Key_Down);
-  c2test::SendKey(lb->Widget(), Qt::Key_Down);
+  ctltest::SendKey(lb->Widget(), Qt::Key_Down);
+  ctltest::SendKey(lb->Widget(), Qt::Key_Down);
   EXPECT_EQ(lb->ListIndex.get(), 1);
-  c2test::SendKey(lb->Widget(), Qt::Key_Escape);
+  ctltest::SendKey(lb->Widget(), Qt::Key_Escape);
   EXPECT_TRUE(w.keys.empty());
 }
 
@@ -168,7 +168,7 @@ TEST(ListBox, ClaimedClickAndRowDrag) {
     EXPECT_FALSE(item.FolderItemAvailable());
     return false;  // refuse: no drag starts
   });
-  c2test::Mouse m;
+  ctltest::Mouse m;
   m.Press(Viewport(lb), RowPoint(lb, 1));
   m.Move(Viewport(lb), RowPoint(lb, 1) + QPoint(0, 30));
   m.Release(Viewport(lb), RowPoint(lb, 1) + QPoint(0, 30));
@@ -287,7 +287,7 @@ TEST(ListBox, SeveralRowsWithSelectionType1) {
   ListBox* lb = MakeList(w, nullptr);
   lb->SelectionType = 1;
   Fill(lb, 6);
-  c2test::Mouse m;
+  ctltest::Mouse m;
   m.Click(Viewport(lb), RowPoint(lb, 1));
   m.Click(Viewport(lb), RowPoint(lb, 3), Qt::ShiftModifier);
   EXPECT_EQ(lb->SelCount(), 3);

@@ -7,10 +7,10 @@
 
 #include "framework/DesignRecord.h"
 #include "framework/PopupMenu.h"
-#include "support.h"
+#include "control_window.h"
 
 using namespace fw;
-using c2test::TestWindow;
+using ctltest::TestWindow;
 using Popup = fw::PopupMenu;
 
 namespace {
@@ -31,7 +31,7 @@ Popup* MakePopup(TestWindow& w, const QString& rows, std::vector<int32_t>* chang
                                                          {"ListIndex", int32_t(0)}}));
     p->OnChange.Bind("PMS_Change", [p, changes](Control*) { changes->push_back(p->ListIndex.get()); });
   };
-  c2test::BuildAndShow(w);
+  ctltest::BuildAndShow(w);
   return p;
 }
 
@@ -96,14 +96,14 @@ TEST(PopupMenu, UserChoiceRaisesChangeThroughTheGuard) {
   TestWindow w;
   std::vector<int32_t> changes;
   Popup* p = MakePopup(w, kTemperaments, &changes);
-  c2test::SendKey(p->Widget(), Qt::Key_Down);
+  ctltest::SendKey(p->Widget(), Qt::Key_Down);
   EXPECT_EQ(p->ListIndex.get(), 1);
   EXPECT_EQ(changes, (std::vector<int32_t>{1}));
 
   // An exception in the handler is reported and the popup goes on.
   p->OnChange.Bind("PMS_Change", [](Control*) -> void { throw std::runtime_error("boom"); });
   const int before = ReportedExceptionCount();
-  c2test::SendKey(p->Widget(), Qt::Key_Down);
+  ctltest::SendKey(p->Widget(), Qt::Key_Down);
   EXPECT_EQ(ReportedExceptionCount(), before + 1);
   EXPECT_EQ(p->ListIndex.get(), 2);
   // The program's own assignment lets the exception reach it.

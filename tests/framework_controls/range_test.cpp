@@ -10,10 +10,10 @@
 #include "framework/DesignRecord.h"
 #include "framework/ScrollBar.h"
 #include "framework/Slider.h"
-#include "support.h"
+#include "control_window.h"
 
 using namespace fw;
-using c2test::TestWindow;
+using ctltest::TestWindow;
 
 namespace {
 
@@ -39,7 +39,7 @@ C* MakeBuilt(TestWindow& w, int32_t min, int32_t max, int32_t value) {
     c->Maximum = max;
     c->Value = value;
   };
-  c2test::BuildAndShow(w);
+  ctltest::BuildAndShow(w);
   return c;
 }
 
@@ -104,13 +104,13 @@ TEST(RangeControls, UserChangesUseTheStepsAndReportOnce) {
     sb->Left = 10; sb->Top = 40; sb->Width = 400; sb->Height = 10;
     sb->Minimum = 0; sb->Maximum = 9504; sb->LineStep = 144; sb->PageStep = 288; sb->LiveScroll = true;
   };
-  c2test::BuildAndShow(w);
+  ctltest::BuildAndShow(w);
   Counter ns, nb;
   ns.Bind(s);
   nb.Bind(sb);
 
   // An arrow key moves by LineStep, the track by PageStep.
-  c2test::SendKey(s->Widget(), Qt::Key_Right);
+  ctltest::SendKey(s->Widget(), Qt::Key_Right);
   EXPECT_EQ(s->Value.get(), 1);
   s->SliderWidget()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(s->Value.get(), 11);
@@ -124,7 +124,7 @@ TEST(RangeControls, UserChangesUseTheStepsAndReportOnce) {
   // A real click in the track, right of the thumb, pages the slider up.
   s->Value = 0;
   ns.seen.clear();
-  c2test::Mouse m;
+  ctltest::Mouse m;
   m.Click(s->Widget(), QPoint(95, 8));
   EXPECT_EQ(s->Value.get(), 10);
   EXPECT_EQ(ns.seen.size(), 1u);
@@ -190,7 +190,7 @@ TEST(RangeControls, DesignRecordsApplyInAnyOrder) {
                                                                  {"Maximum", int32_t(15)}}));
     n.Bind(above);
   };
-  c2test::BuildAndShow(w);
+  ctltest::BuildAndShow(w);
   EXPECT_EQ(below->Value.get(), -20);
   EXPECT_EQ(below->SliderWidget()->value(), -20);
   EXPECT_EQ(above->Value.get(), 15);
@@ -210,7 +210,7 @@ TEST(RangeControls, ClaimedClickKeepsTheControlFromActing) {
   });
   s->OnMouseDrag.Bind("SL_MouseDrag", [&](Control*, int x, int) { log.push_back(QStringLiteral("drag %1").arg(x)); });
   s->OnMouseUp.Bind("SL_MouseUp", [&](Control*, int x, int) { log.push_back(QStringLiteral("up %1").arg(x)); });
-  c2test::Mouse m;
+  ctltest::Mouse m;
   m.Press(s->Widget(), QPoint(120, 8));
   m.Move(s->Widget(), QPoint(125, 8));
   m.Release(s->Widget(), QPoint(130, 8));

@@ -15,6 +15,7 @@
 #include "app/Pictures.h"
 #include "framework/Text.h"
 #include "notes/NoteCV.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 #include "window/ControlSets.h"
 #include "window/Design.h"
@@ -43,7 +44,7 @@ struct Row {
 };
 
 const Row kRows[] = {
-#include "fixture.inc"
+#include "score_and_panels_controls.inc"
 };
 
 QString U(const char* s) { return QString::fromUtf8(s); }
@@ -57,12 +58,6 @@ QString ExpectedText(const Row& r) {
   if (t == QLatin1String("L0")) return Data0Text();
   if (t.size() == 2 && t[0] == QLatin1Char('L') && t[1].isDigit()) return CordDataText(t[1].digitValue() - 1);
   return t;
-}
-
-fw::PictureRef PictureByFile(const QString& file) {
-  for (const auto& e : PictureCatalogue())
-    if (file == QLatin1String(e.file)) return e.getter();
-  return fw::PictureRef();
 }
 
 // Whether a control is an instance of its set's member class.
@@ -254,16 +249,8 @@ class Window : public ::testing::Test {
     w.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  // The window as its creation steps leave it, before any open event.
-  void Create() {
-    w = std::make_unique<MW_MW>();
-    w->Layout();
-    w->CreateControls();
-  }
-  void BuildWindow() {
-    w = std::make_unique<MW_MW>();
-    w->Build();
-  }
+  void Create() { w = testsupport::CreatedMainWindow(); }
+  void BuildWindow() { w = testsupport::BuiltMainWindow(); }
   std::unique_ptr<MW_MW> w;
 };
 

@@ -9,10 +9,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <vector>
 
 #include "framework/Window.h"
-
-#include <ostream>
 #include "test_support.h"
 
 namespace ctltest {
@@ -20,8 +19,13 @@ namespace ctltest {
 class TestWindow : public fw::Window {
  public:
   std::function<void(TestWindow*)> make;
+  std::vector<QString> keys;  // the window's own KeyDown events
   void CreateControls() override {
     if (make) make(this);
+  }
+  bool Event_KeyDown(const QString& key) override {
+    keys.push_back(key);
+    return false;
   }
   // Adds a control with a name (and optionally an index) and returns it.
   template <class C>
@@ -41,40 +45,45 @@ inline void BuildAndShow(TestWindow& w) {
   QApplication::processEvents();
 }
 
-// Mouse input into a control's widget, in the widget's own coordinates.
+// Mouse input into a control's widget, in the widget's own coordinates,
+// with modifier keys held at the press.
 class Mouse {
  public:
-  void Press(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton) {
+  void Press(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton,
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
     buttons_ |= b;
-    Send(target, pos, QEvent::MouseButtonPress, b);
+    Send(target, pos, QEvent::MouseButtonPress, b, mods);
   }
-  void Move(QWidget* target, QPoint pos) { Send(target, pos, QEvent::MouseMove, Qt::NoButton); }
+  void Press(QWidget* target, QPoint pos, Qt::KeyboardModifiers mods) { Press(target, pos, Qt::LeftButton, mods); }
+  void Move(QWidget* target, QPoint pos) { Send(target, pos, QEvent::MouseMove, Qt::NoButton, Qt::NoModifier); }
   void Release(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton) {
     buttons_ &= ~Qt::MouseButtons(b);
-    Send(target, pos, QEvent::MouseButtonRelease, b);
+    Send(target, pos, QEvent::MouseButtonRelease, b, Qt::NoModifier);
     ts_ += 2000;  // the next press is no double click
   }
-  void Click(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton) {
-    Press(target, pos, b);
+  void Click(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton,
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    Press(target, pos, b, mods);
     Release(target, pos, b);
   }
+  void Click(QWidget* target, QPoint pos, Qt::KeyboardModifiers mods) { Click(target, pos, Qt::LeftButton, mods); }
   // Two clicks in quick succession.
   void DoubleClick(QWidget* target, QPoint pos) {
     Press(target, pos);
     buttons_ = Qt::NoButton;
-    Send(target, pos, QEvent::MouseButtonRelease, Qt::LeftButton);
+    Send(target, pos, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoModifier);
     ts_ += 20;
     Press(target, pos);
     Release(target, pos);
   }
 
  private:
-  void Send(QWidget* target, QPoint pos, QEvent::Type type, Qt::MouseButton b) {
+  void Send(QWidget* target, QPoint pos, QEvent::Type type, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
     QWindow* win = target->window()->windowHandle();
     const QPoint global = target->mapToGlobal(pos);
     const QPointF local = win->mapFromGlobal(global);
     ts_ += 10;
-    qt_handleMouseEvent(win, local, global, buttons_, b, type, Qt::NoModifier, ts_);
+    qt_handleMouseEvent(win, local, global, buttons_, b, type, mods, ts_);
     QApplication::processEvents();
   }
   Qt::MouseButtons buttons_;
@@ -83,11 +92,21 @@ class Mouse {
   static inline int ts_ = 100000;
 };
 
-inline void SendKey(QWidget* target, int key, const QString& text = QString()) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+inline void SendKey(QWidget* target, int key, const QString& text = QString(),
+                    Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
   QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
   QApplication::sendEvent(target, &release);
+}
+
+// Types each character of text as a key.
+inline void Type(QWidget* target, const QString& text) {
+  for (QChar ch : text) {
+    int key = ch.toUpper().unicode();
+    if (ch == QLatin1Char(' ')) key = Qt::Key_Space;
+    SendKey(target, key, QString(ch));
+  }
 }
 
 }  // namespace ctltest

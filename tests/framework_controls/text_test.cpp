@@ -8,10 +8,10 @@
 
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
-#include "support.h"
+#include "control_window.h"
 
 using namespace fw;
-using c2test::TestWindow;
+using ctltest::TestWindow;
 
 namespace {
 
@@ -35,7 +35,7 @@ C* MakeText(TestWindow& w, int* changes) {
     t->Height = 20;
     t->OnTextChange.Bind("EF_TextChange", [changes](Control*) { ++*changes; });
   };
-  c2test::BuildAndShow(w);
+  ctltest::BuildAndShow(w);
   return t;
 }
 
@@ -50,23 +50,23 @@ TEST(TextField, KeyDownTrueDiscardsTheKey) {
     keys.push_back(key);
     return ChordFilter(key);
   });
-  c2test::Type(f->Widget(), "Cmc7");  // "c" is refused
+  ctltest::Type(f->Widget(), "Cmc7");  // "c" is refused
   EXPECT_EQ(f->Text.get(), "Cm7");
   EXPECT_EQ(changes, 3);  // one per key taken
-  c2test::SendKey(f->Widget(), Qt::Key_Backspace);
+  ctltest::SendKey(f->Widget(), Qt::Key_Backspace);
   EXPECT_EQ(f->Text.get(), "Cm");
-  c2test::SendKey(f->Widget(), Qt::Key_Left);
-  c2test::SendKey(f->Widget(), Qt::Key_Up);  // code 30: refused, harmless
-  c2test::Type(f->Widget(), "#");
+  ctltest::SendKey(f->Widget(), Qt::Key_Left);
+  ctltest::SendKey(f->Widget(), Qt::Key_Up);  // code 30: refused, harmless
+  ctltest::Type(f->Widget(), "#");
   EXPECT_EQ(f->Text.get(), "C#m");
   EXPECT_EQ(keys, (std::vector<QString>{"C", "m", "c", "7", QString(QChar(8)), QString(QChar(28)),
                                         QString(QChar(30)), "#"}));
-  c2test::SendKey(f->Widget(), Qt::Key_Escape);
+  ctltest::SendKey(f->Widget(), Qt::Key_Escape);
   // Keys typed into the focused field never reach the window's KeyDown.
   EXPECT_TRUE(w.keys.empty());
   // Edit shortcuts go to the field without a KeyDown.
   keys.clear();
-  c2test::SendKey(f->Widget(), Qt::Key_A, "\x01", Qt::ControlModifier);
+  ctltest::SendKey(f->Widget(), Qt::Key_A, "\x01", Qt::ControlModifier);
   EXPECT_TRUE(keys.empty());
   EXPECT_EQ(f->SelLength.get(), 3);
   // Text set by the program is taken unchanged.
@@ -89,9 +89,9 @@ TEST(TextField, TextChangeOnRealChangesByCodeAndOnTyping) {
   EXPECT_EQ(changes, 3);
   // Keys the field does not use stay with it: the window's KeyDown is for
   // keys typed while no control has the focus.
-  c2test::SendKey(f->Widget(), Qt::Key_Escape);
-  c2test::SendKey(f->Widget(), Qt::Key_Up);
-  c2test::SendKey(f->Widget(), Qt::Key_Return, "\r");
+  ctltest::SendKey(f->Widget(), Qt::Key_Escape);
+  ctltest::SendKey(f->Widget(), Qt::Key_Up);
+  ctltest::SendKey(f->Widget(), Qt::Key_Return, "\r");
   EXPECT_TRUE(w.keys.empty());
   f->Visible = false;
   f->Text = "x";
@@ -129,7 +129,7 @@ TEST(TextField, ExceptionsFromHandlers) {
   f->OnKeyDown.Bind("EFC_KeyDown", [](Control*, QString) -> bool { throw std::runtime_error("boom"); });
   f->OnTextChange.Bind("EFC_TextChange", [](Control*) -> void { throw std::runtime_error("boom"); });
   const int before = ReportedExceptionCount();
-  c2test::Type(f->Widget(), "A");
+  ctltest::Type(f->Widget(), "A");
   // KeyDown failed (the key is let through), then TextChange failed.
   EXPECT_EQ(ReportedExceptionCount(), before + 2);
   EXPECT_EQ(f->Text.get(), "A");
@@ -147,8 +147,8 @@ TEST(TextArea, OneLineAreaTakesNoLineBreaks) {
     keys.push_back(key);
     return false;
   });
-  c2test::Type(a->Widget(), "Op 1");
-  c2test::SendKey(a->Widget(), Qt::Key_Return, "\r");
+  ctltest::Type(a->Widget(), "Op 1");
+  ctltest::SendKey(a->Widget(), Qt::Key_Return, "\r");
   EXPECT_EQ(a->Text.get(), "Op 1");
   EXPECT_EQ(changes, 4);
   EXPECT_EQ(keys.back(), QString(QChar(13)));  // KeyDown still saw it
@@ -170,8 +170,8 @@ TEST(TextArea, LinesReadBackWithCarriageReturns) {
   QTextCursor c = a->Editor()->textCursor();
   c.movePosition(QTextCursor::End);
   a->Editor()->setTextCursor(c);
-  c2test::SendKey(a->Widget(), Qt::Key_Return, "\r");
-  c2test::Type(a->Widget(), "z");
+  ctltest::SendKey(a->Widget(), Qt::Key_Return, "\r");
+  ctltest::Type(a->Widget(), "z");
   EXPECT_EQ(a->Text.get(), "作曲家\r解説\rz");
   EXPECT_EQ(changes, 3);
   a->SelStart = 0;
@@ -198,7 +198,7 @@ TEST(TextArea, FocusEventsOfTwoAreas) {
       a[i]->OnLostFocus.Bind("EF_LostFocus", [&](Control* c) { log.push_back("lost " + c->DisplayName()); });
     }
   };
-  c2test::BuildAndShow(w);
+  ctltest::BuildAndShow(w);
   QApplication::setActiveWindow(&w);
   a[0]->SetFocus();
   a[1]->SetFocus();
@@ -210,13 +210,13 @@ TEST(TextField, AccessibilityToolsReadTheTextButNeverAPassword) {
   int changes = 0;
   TextField* f = MakeText<TextField>(w, &changes);
   EXPECT_EQ(f->Widget()->objectName(), "EF(0)");
-  c2test::Type(f->Widget(), "Cm7");
+  ctltest::Type(f->Widget(), "Cm7");
   EXPECT_EQ(f->Widget()->accessibleName(), "Cm7");
   f->Text = QString("secret");
   EXPECT_EQ(f->Widget()->accessibleName(), "secret");
   f->Password = true;
   EXPECT_EQ(f->Widget()->accessibleName(), "EF(0)");
-  c2test::Type(f->Widget(), "x");
+  ctltest::Type(f->Widget(), "x");
   EXPECT_FALSE(f->Widget()->accessibleName().contains("secret"));
   EXPECT_FALSE(f->Widget()->accessibleName().contains("x"));
 }

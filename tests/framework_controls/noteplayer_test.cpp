@@ -6,7 +6,7 @@
 #include "framework/Clock.h"
 #include "framework/DesignRecord.h"
 #include "framework/NotePlayer.h"
-#include "support.h"
+#include "control_window.h"
 
 using namespace fw;
 using Kind = RecordingNoteSink::Kind;
@@ -15,9 +15,9 @@ TEST(NotePlayer, EachPlayerHasItsChannelAndPassesNotesUnchanged) {
   ManualClock clock;
   SetClock(&clock);
   RecordingNoteSink& rec = DefaultRecordingSink();
-  c2test::TestWindow w;
+  ctltest::TestWindow w;
   NotePlayer* np[2] = {};
-  w.make = [&](c2test::TestWindow* tw) {
+  w.make = [&](ctltest::TestWindow* tw) {
     for (int i = 0; i < 2; ++i) {
       np[i] = tw->Add("NP", new NotePlayer, i);
       RuntimeMassPropertySetter(np[i], EncodeDesignRecord(*np[i], {{"Instrument", int32_t(1)},

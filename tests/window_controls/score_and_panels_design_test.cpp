@@ -42,7 +42,7 @@ QByteArray Record(const char* name, int32_t index = fw::kNoIndex) {
   return fw::EncodeDesignRecord(*t, d.entries);
 }
 
-TEST(DesignLayoutII, OneDesignPerControlInCreationOrder) {
+TEST(ScoreAndPanelsDesign, OneDesignPerControlInCreationOrder) {
   const std::span<const ControlDesign* const> table = std::span(AllDesigns()).subspan(120);
   ASSERT_EQ(table.size(), 135u);
   std::set<std::pair<QString, int32_t>> seen;
@@ -68,7 +68,7 @@ TEST(DesignLayoutII, OneDesignPerControlInCreationOrder) {
   }
 }
 
-TEST(DesignLayoutII, RecordBytes) {
+TEST(ScoreAndPanelsDesign, RecordBytes) {
   // A single control's index is the smallest Int32, not a negative member index.
   const QByteArray hmcv = Record("HMCV");
   EXPECT_TRUE(hmcv.startsWith(QByteArray("Name \x04\x00\x00\x00HMCVIndex \x00\x00\x00\x80", 23)));
@@ -89,7 +89,7 @@ TEST(DesignLayoutII, RecordBytes) {
   EXPECT_TRUE(cd1.contains(QByteArray("Text \x6f\x01\x00\x00" "Am Dm Am E,", 20)));  // 367 bytes
 }
 
-TEST(DesignLayoutII, NoteTemplateRecordOrder) {
+TEST(ScoreAndPanelsDesign, NoteTemplateRecordOrder) {
   const ControlDesign& d = Design("ICV", 0);
   const char* expected[] = {"TabIndex", "TabStop", "DoubleBuffer", "Transparent", "Name", "Index", "Left", "Top",
                             "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom", "TabPanelIndex",
@@ -104,7 +104,7 @@ TEST(DesignLayoutII, NoteTemplateRecordOrder) {
   EXPECT_TRUE(rec.contains(QByteArray("InitialParent \x03\x00\x00\x00MCVmX ", 24)));
 }
 
-TEST(DesignLayoutII, RecordForTheWrongKindIsRefused) {
+TEST(ScoreAndPanelsDesign, RecordForTheWrongKindIsRefused) {
   // The slider's record names a Minimum, which a bevel button does not have.
   fw::BevelButton b;
   EXPECT_THROW(fw::RuntimeMassPropertySetter(&b, Record("SL", 1)), fw::RuntimeException);

@@ -1,10 +1,11 @@
-// Generated from the layout tables; do not edit by hand.
-// The expected state of controls 1 to 120 right after their creation.
+// The expected state of controls 1 to 120 (the busy display, the mode
+// switch and the input page panel with the note palette and the chord
+// panel) right after their creation.
 #pragma once
 
 #include <cstdint>
 
-namespace layout1 {
+namespace inputpanel {
 
 struct Expected {
   int creation;
@@ -156,4 +157,4 @@ inline constexpr int kBevelButtonEntries = 40;
 inline constexpr int kPagePanelEntries = 19;
 inline constexpr int kTextFieldEntries = 40;
 
-}  // namespace layout1
+}  // namespace inputpanel
