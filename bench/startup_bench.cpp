@@ -16,10 +16,11 @@
 // (RSS) and its peak, and the CPU time it used up to then (all threads).
 // Prints every run, then the median, minimum and maximum of each figure.
 //
-//   bench_startup [--program P] [--runs N (default 7)] [--baseline MS]
+//   bench_startup [--program P] [--runs N (default 7)] [--before Q]
 //
-// --baseline prints that figure (launch to painted, from an earlier
-// measurement) beside the median for comparison.
+// With --before, the program Q (an earlier build, with its resources
+// beside it) is launched too, each run of P followed by one of Q so that
+// both meet the same load, and each figure is printed for both.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -88,56 +89,22 @@ void PrintFigure(const char* name, const std::vector<Run>& runs, double Run::*fi
               *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()), v.size());
 }
 
-}  // namespace
+// Launches programs, each watched until its window has settled.
+struct Launcher {
+  Display* d;
+  int damageEvent;
+  std::string dir, display, serverAddress;
+  MonitorRecorder& rec;
+  int launches = 0;
 
-int main(int argc, char** argv) {
-  std::string program = Self() + "/chordwell";
-  int runs = 7;
-  double baseline = NAN;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string a = argv[i];
-    if (a == "--program") program = argv[i + 1];
-    else if (a == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-    else if (a == "--baseline") baseline = std::atof(argv[i + 1]);
-  }
-
-  TempDir tmp;
-  const std::string dir = tmp.Path();
-  Child xvfb;
-  PrivateSoundServer server;
-  std::string display;
-  if (!StartDisplay(xvfb, dir, &display)) {
-    std::fprintf(stderr, "bench: Xvfb did not start\n");
-    return 1;
-  }
-  if (!server.Start(dir)) {
-    std::fprintf(stderr, "bench: the PulseAudio server did not start (see %s/pulseaudio.log)\n", dir.c_str());
-    return 1;
-  }
-  MonitorRecorder rec;
-  if (!rec.Start(server.Address(), server.Sink() + ".monitor")) {
-    std::fprintf(stderr, "bench: no data from the sink's monitor\n");
-    return 1;
-  }
-  Display* d = XOpenDisplay(display.c_str());
-  int damageEvent = 0, damageError = 0, ev, er, maj, min;
-  if (!d || !XDamageQueryExtension(d, &damageEvent, &damageError) || !XTestQueryExtension(d, &ev, &er, &maj, &min)) {
-    std::fprintf(stderr, "bench: no X display with the damage and test extensions\n");
-    return 1;
-  }
-  // Windows of a program that has gone raise errors: they are ignored.
-  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-  const ::Window root = DefaultRootWindow(d);
-  XSelectInput(d, root, SubstructureNotifyMask);
-  XSync(d, False);
-
-  std::vector<Run> results;
-  for (int run = 0; run < runs; ++run) {
-    const std::string home = dir + "/home" + std::to_string(run);
+  Run Launch(const std::string& program, const std::string& label, int run) {
+    Run r;
+    const ::Window root = DefaultRootWindow(d);
+    const std::string home = dir + "/home" + std::to_string(++launches);
     mkdir(home.c_str(), 0700);
     mkdir((home + "/runtime").c_str(), 0700);
     const std::vector<std::string> env{"DISPLAY=" + display,
-                                       "PULSE_SERVER=" + server.Address(),
+                                       "PULSE_SERVER=" + serverAddress,
                                        "HOME=" + home,
                                        "XDG_CONFIG_HOME=" + home + "/.config",
                                        "XDG_DATA_HOME=" + home + "/.local/share",
@@ -146,7 +113,7 @@ int main(int argc, char** argv) {
                                        "QT_QPA_PLATFORM=xcb"};
     Child prog;
     const int64_t launched = NowNs();
-    if (!prog.Start({program}, env, home + "/program.log")) return 1;
+    if (!prog.Start({program}, env, home + "/program.log")) return r;
 
     // Every top-level window the program creates gets a damage report
     // from its creation on, so that no drawing is missed.
@@ -191,7 +158,6 @@ int main(int argc, char** argv) {
         }
       }
     }
-    Run r;
     if (!painted) {
       std::fprintf(stderr, "bench: run %d: the window was not painted (see %s/program.log)\n", run, home.c_str());
     } else {
@@ -213,27 +179,85 @@ int main(int argc, char** argv) {
       r.rss = RssMegabytes(prog.Pid());
       r.peakRss = PeakRssMegabytes(prog.Pid());
       r.cpu = CpuSeconds(prog.Pid()) * 1000;
-      std::printf("run %d: mapped %6.1f ms  painted %6.1f  settled %6.1f  heard %6.1f (click to sound %5.1f)"
+      std::printf("%s run %d: mapped %6.1f ms  painted %6.1f  settled %6.1f  heard %6.1f (click to sound %5.1f)"
                   "  RSS %5.1f MB (peak %5.1f)  CPU %4.0f ms\n",
-                  run + 1, r.mapped, r.painted, r.settled, r.heard, r.clickToSound, r.rss, r.peakRss, r.cpu);
+                  label.c_str(), run + 1, r.mapped, r.painted, r.settled, r.heard, r.clickToSound, r.rss, r.peakRss,
+                  r.cpu);
       std::fflush(stdout);
     }
     for (auto& [w, dmg] : damages) XDamageDestroy(d, dmg);
     XSync(d, False);
     while (XPending(d)) XNextEvent(d, &e);  // errors of windows already gone are ignored
     prog.Stop();
-    results.push_back(r);
+    return r;
   }
-  std::printf("launch to ...\n");
-  PrintFigure("window mapped", results, &Run::mapped, "ms");
-  PrintFigure("window painted (shown)", results, &Run::painted, "ms");
-  if (!std::isnan(baseline)) std::printf("%-34s %7.1f ms\n", "  (before: shown)", baseline);
-  PrintFigure("painting settled", results, &Run::settled, "ms");
-  PrintFigure("C4 clicked when shown, first sample", results, &Run::heard, "ms");
-  PrintFigure("  of which click to first sample", results, &Run::clickToSound, "ms");
-  PrintFigure("RSS 2 s after shown", results, &Run::rss, "MB");
-  PrintFigure("peak RSS", results, &Run::peakRss, "MB");
-  PrintFigure("CPU time to then", results, &Run::cpu, "ms");
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string program = Self() + "/chordwell";
+  int runs = 7;
+  std::string beforeProgram;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i];
+    if (a == "--program") program = argv[i + 1];
+    else if (a == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+    else if (a == "--before") beforeProgram = argv[i + 1];
+  }
+
+  TempDir tmp;
+  const std::string dir = tmp.Path();
+  Child xvfb;
+  PrivateSoundServer server;
+  std::string display;
+  if (!StartDisplay(xvfb, dir, &display)) {
+    std::fprintf(stderr, "bench: Xvfb did not start\n");
+    return 1;
+  }
+  if (!server.Start(dir)) {
+    std::fprintf(stderr, "bench: the PulseAudio server did not start (see %s/pulseaudio.log)\n", dir.c_str());
+    return 1;
+  }
+  MonitorRecorder rec;
+  if (!rec.Start(server.Address(), server.Sink() + ".monitor")) {
+    std::fprintf(stderr, "bench: no data from the sink's monitor\n");
+    return 1;
+  }
+  Display* d = XOpenDisplay(display.c_str());
+  int damageEvent = 0, damageError = 0, ev, er, maj, min;
+  if (!d || !XDamageQueryExtension(d, &damageEvent, &damageError) || !XTestQueryExtension(d, &ev, &er, &maj, &min)) {
+    std::fprintf(stderr, "bench: no X display with the damage and test extensions\n");
+    return 1;
+  }
+  // Windows of a program that has gone raise errors: they are ignored.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+  XSync(d, False);
+
+  Launcher launcher{d, damageEvent, dir, display, server.Address(), rec};
+  std::vector<Run> results, before;
+  for (int run = 0; run < runs; ++run) {
+    results.push_back(launcher.Launch(program, "now   ", run));
+    if (!beforeProgram.empty()) before.push_back(launcher.Launch(beforeProgram, "before", run));
+  }
+  std::printf("launch to ...%s\n", beforeProgram.empty() ? "" : "  (now, then before)");
+  const struct {
+    const char* name;
+    double Run::*field;
+    const char* unit;
+  } figures[] = {{"window mapped", &Run::mapped, "ms"},
+                 {"window painted (shown)", &Run::painted, "ms"},
+                 {"painting settled", &Run::settled, "ms"},
+                 {"C4 clicked when shown, first sample", &Run::heard, "ms"},
+                 {"  of which click to first sample", &Run::clickToSound, "ms"},
+                 {"RSS 2 s after shown", &Run::rss, "MB"},
+                 {"peak RSS", &Run::peakRss, "MB"},
+                 {"CPU time to then", &Run::cpu, "ms"}};
+  for (const auto& f : figures) {
+    PrintFigure(f.name, results, f.field, f.unit);
+    if (!beforeProgram.empty()) PrintFigure("  before", before, f.field, f.unit);
+  }
   XCloseDisplay(d);
   return 0;
 }
