@@ -42,15 +42,6 @@ struct Run {
   double rss = NAN, peakRss = NAN, cpu = NAN;
 };
 
-std::string Self() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  buf[n] = 0;
-  std::string s(buf);
-  return s.substr(0, s.rfind('/'));
-}
-
 // The peak resident memory of a process in MB.
 double PeakRssMegabytes(pid_t pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/status");
@@ -93,24 +84,14 @@ void PrintFigure(const char* name, const std::vector<Run>& runs, double Run::*fi
 struct Launcher {
   Display* d;
   int damageEvent;
-  std::string dir, display, serverAddress;
-  MonitorRecorder& rec;
+  ProgramStage& stage;
   int launches = 0;
 
   Run Launch(const std::string& program, const std::string& label, int run) {
     Run r;
     const ::Window root = DefaultRootWindow(d);
-    const std::string home = dir + "/home" + std::to_string(++launches);
-    mkdir(home.c_str(), 0700);
-    mkdir((home + "/runtime").c_str(), 0700);
-    const std::vector<std::string> env{"DISPLAY=" + display,
-                                       "PULSE_SERVER=" + serverAddress,
-                                       "HOME=" + home,
-                                       "XDG_CONFIG_HOME=" + home + "/.config",
-                                       "XDG_DATA_HOME=" + home + "/.local/share",
-                                       "XDG_CACHE_HOME=" + home + "/.cache",
-                                       "XDG_RUNTIME_DIR=" + home + "/runtime",
-                                       "QT_QPA_PLATFORM=xcb"};
+    const std::string home = stage.Dir() + "/home" + std::to_string(++launches);
+    const std::vector<std::string> env = stage.ProgramEnvironment(home, home + "/runtime");
     Child prog;
     const int64_t launched = NowNs();
     if (!prog.Start({program}, env, home + "/program.log")) return r;
@@ -167,10 +148,10 @@ struct Launcher {
       while (NowNs() < clicked + 300LL * 1000000) SleepMs(5);
       XTestFakeButtonEvent(d, 1, False, CurrentTime);
       XFlush(d);
-      MonitorRecorder::Onset heard = rec.FirstSoundAfter(clicked, 0.001f, 5000);
+      MonitorRecorder::Onset heard = stage.rec.FirstSoundAfter(clicked, 0.001f, 5000);
       for (int i = 0; i < 50 && !heard.found; ++i) {
         SleepMs(100);
-        heard = rec.FirstSoundAfter(clicked, 0.001f, 5000);
+        heard = stage.rec.FirstSoundAfter(clicked, 0.001f, 5000);
       }
       if (heard.found) r.heard = Ms(launched, clicked) + heard.latencyMs;
       r.clickToSound = heard.found ? heard.latencyMs : NAN;
@@ -196,7 +177,7 @@ struct Launcher {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string program = Self() + "/chordwell";
+  std::string program = ExecutableFolder() + "/chordwell";
   int runs = 7;
   std::string beforeProgram;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -206,25 +187,9 @@ int main(int argc, char** argv) {
     else if (a == "--before") beforeProgram = argv[i + 1];
   }
 
-  TempDir tmp;
-  const std::string dir = tmp.Path();
-  Child xvfb;
-  PrivateSoundServer server;
-  std::string display;
-  if (!StartDisplay(xvfb, dir, &display)) {
-    std::fprintf(stderr, "bench: Xvfb did not start\n");
-    return 1;
-  }
-  if (!server.Start(dir)) {
-    std::fprintf(stderr, "bench: the PulseAudio server did not start (see %s/pulseaudio.log)\n", dir.c_str());
-    return 1;
-  }
-  MonitorRecorder rec;
-  if (!rec.Start(server.Address(), server.Sink() + ".monitor")) {
-    std::fprintf(stderr, "bench: no data from the sink's monitor\n");
-    return 1;
-  }
-  Display* d = XOpenDisplay(display.c_str());
+  ProgramStage stage;
+  if (!stage.Start()) return 1;
+  Display* d = XOpenDisplay(stage.display.c_str());
   int damageEvent = 0, damageError = 0, ev, er, maj, min;
   if (!d || !XDamageQueryExtension(d, &damageEvent, &damageError) || !XTestQueryExtension(d, &ev, &er, &maj, &min)) {
     std::fprintf(stderr, "bench: no X display with the damage and test extensions\n");
@@ -235,7 +200,7 @@ int main(int argc, char** argv) {
   XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
   XSync(d, False);
 
-  Launcher launcher{d, damageEvent, dir, display, server.Address(), rec};
+  Launcher launcher{d, damageEvent, stage};
   std::vector<Run> results, before;
   for (int run = 0; run < runs; ++run) {
     results.push_back(launcher.Launch(program, "now   ", run));

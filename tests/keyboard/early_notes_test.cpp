@@ -5,11 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
-#include <algorithm>
-#include <condition_variable>
-#include <mutex>
 
-#include "framework/BackgroundSink.h"
 #include "keyboard_fixture.h"
 
 namespace {
@@ -27,31 +23,9 @@ class ToRecording : public fw::NoteSink {
   void SetGain(float g) override { fw::DefaultRecordingSink().SetGain(g); }
 };
 
-class EarlyNotes : public kbtest::KeyboardWindow {
+class EarlyNotes : public kbtest::WindowBeforeTheSynthesiser {
  protected:
-  void BeforeBuild(MW_MW&) override {
-    sink_ = std::make_unique<fw::BackgroundSink>([this]() -> std::unique_ptr<fw::NoteSink> {
-      std::unique_lock<std::mutex> l(m_);
-      cv_.wait(l, [this] { return open_; });
-      return std::make_unique<ToRecording>();
-    });
-    fw::SetNoteSink(sink_.get());
-  }
-  void TearDown() override {
-    Ready();
-    KeyboardWindow::TearDown();
-    fw::SetNoteSink(nullptr);
-    sink_.reset();
-  }
-  // The synthesiser is ready now.
-  void Ready() {
-    {
-      std::lock_guard<std::mutex> l(m_);
-      open_ = true;
-    }
-    cv_.notify_all();
-    sink_->Wait();
-  }
+  std::unique_ptr<fw::NoteSink> MakeSynthesiser() override { return std::make_unique<ToRecording>(); }
   void Key(QEvent::Type type, Qt::Key key, int scan, const char* text) {
     QKeyEvent e(type, key, Qt::NoModifier, quint32(scan), 0, 0, QString::fromLatin1(text));
     QApplication::sendEvent(w().Body(), &e);
@@ -64,22 +38,17 @@ class EarlyNotes : public kbtest::KeyboardWindow {
       if (h.note == note) out.push_back(h);
     return out;
   }
-
-  std::unique_ptr<fw::BackgroundSink> sink_;
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool open_ = false;
 };
 
 TEST_F(EarlyNotes, KeysAndClicksBeforeTheSynthesiserIsReadyAreHeardAndEnd) {
-  ASSERT_FALSE(sink_->Ready());
+  ASSERT_FALSE(Sink().Ready());
   // Z pressed and released, X pressed and held, C4 clicked on the piano.
   Key(QEvent::KeyPress, Qt::Key_Z, 52, "z");
   Key(QEvent::KeyRelease, Qt::Key_Z, 52, "z");
   Key(QEvent::KeyPress, Qt::Key_X, 53, "x");
   ClickPiano(470, 150);
   EXPECT_TRUE(HeardOn(0).empty()) << "reached a synthesiser that is not ready";
-  EXPECT_GT(sink_->KeptCalls(), 0);
+  EXPECT_GT(Sink().KeptCalls(), 0);
   Ready();
   EXPECT_EQ(HeardOf(0, 53), (HeardList{{53, 0}, {53, 90}, {53, 0}})) << "the first tick's release, then Z";
   EXPECT_EQ(HeardOf(0, 55), (HeardList{{55, 0}, {55, 90}}));

@@ -3,11 +3,7 @@
 // scripts/soundcheck.sh, which sets up the server (disabled otherwise).
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-
 #include "device_sound.h"
-#include "framework/BackgroundSink.h"
 #include "framework/FluidSynthSink.h"
 #include "keyboard_fixture.h"
 
@@ -52,34 +48,9 @@ TEST_F(ProgramSound, DISABLED_APianoClickSoundsUntilTheRelease) {
 // The synthesiser made on a worker thread, as the program starts it, and
 // held back until the test lets it go: a click made before it is ready is
 // heard once it is, and ends with its release.
-class ProgramSoundAtStart : public kbtest::KeyboardWindow {
+class ProgramSoundAtStart : public kbtest::WindowBeforeTheSynthesiser {
  protected:
-  void BeforeBuild(MW_MW&) override {
-    sink_ = std::make_unique<fw::BackgroundSink>([this]() -> std::unique_ptr<fw::NoteSink> {
-      std::unique_lock<std::mutex> l(m_);
-      cv_.wait(l, [this] { return open_; });
-      return std::make_unique<fw::FluidSynthSink>();
-    });
-    fw::SetNoteSink(sink_.get());
-  }
-  void TearDown() override {
-    Ready();
-    KeyboardWindow::TearDown();
-    fw::SetNoteSink(nullptr);
-    sink_.reset();
-  }
-  fw::FluidSynthSink* Ready() {
-    {
-      std::lock_guard<std::mutex> l(m_);
-      open_ = true;
-    }
-    cv_.notify_all();
-    return dynamic_cast<fw::FluidSynthSink*>(sink_->Wait());
-  }
-  std::unique_ptr<fw::BackgroundSink> sink_;
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool open_ = false;
+  std::unique_ptr<fw::NoteSink> MakeSynthesiser() override { return std::make_unique<fw::FluidSynthSink>(); }
 };
 
 TEST_F(ProgramSoundAtStart, DISABLED_AClickBeforeTheSynthesiserIsReadySoundsOnceItIs) {
@@ -89,7 +60,7 @@ TEST_F(ProgramSoundAtStart, DISABLED_AClickBeforeTheSynthesiserIsReadySoundsOnce
   ASSERT_TRUE(rec.Start());
   PressPiano(470, 150);  // C4, while the synthesiser is held back
   devicesound::Wait(300);
-  fw::FluidSynthSink* synth = Ready();
+  auto* synth = dynamic_cast<fw::FluidSynthSink*>(Ready());
   ASSERT_NE(synth, nullptr);
   ASSERT_TRUE(synth->HasAudioDevice()) << synth->Problem().toStdString();
   devicesound::Wait(600);

@@ -6,37 +6,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "framework/BackgroundSink.h"
 #include "framework/FluidSynthSink.h"
+#include "held_back_sink.h"
 
 using namespace fw;
+using testsupport::HeldBackSink;
 
 namespace {
-
-// Holds the worker until opened.
-class Gate {
- public:
-  void Open() {
-    std::lock_guard<std::mutex> l(m_);
-    open_ = true;
-    cv_.notify_all();
-  }
-  void Pass() {
-    std::unique_lock<std::mutex> l(m_);
-    cv_.wait(l, [this] { return open_; });
-  }
-
- private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool open_ = false;
-};
 
 using Kind = RecordingNoteSink::Kind;
 
@@ -52,15 +34,19 @@ std::vector<Seen> SeenBy(const RecordingNoteSink& r) {
   return out;
 }
 
-TEST(BackgroundSink, CallsBeforeTheSinkIsReadyReachItInOrder) {
-  Gate gate;
-  RecordingNoteSink* made = nullptr;
-  BackgroundSink sink([&]() -> std::unique_ptr<NoteSink> {
-    gate.Pass();
+// Makes a recording sink, which *made then names.
+std::function<std::unique_ptr<NoteSink>()> Recording(RecordingNoteSink** made) {
+  return [made] {
     auto r = std::make_unique<RecordingNoteSink>();
-    made = r.get();
+    *made = r.get();
     return r;
-  });
+  };
+}
+
+TEST(BackgroundSink, CallsBeforeTheSinkIsReadyReachItInOrder) {
+  RecordingNoteSink* made = nullptr;
+  HeldBackSink held(Recording(&made));
+  BackgroundSink& sink = held.Sink();
   EXPECT_FALSE(sink.Ready());
   sink.SetInstrument(0, 5);
   sink.SetGain(0.3f);
@@ -69,8 +55,7 @@ TEST(BackgroundSink, CallsBeforeTheSinkIsReadyReachItInOrder) {
   sink.Play(0, 5, 60, 0);
   sink.ChannelClosed(1);
   EXPECT_EQ(sink.KeptCalls(), 6);
-  gate.Open();
-  ASSERT_NE(sink.Wait(), nullptr);
+  ASSERT_NE(held.Release(), nullptr);
   EXPECT_TRUE(sink.Ready());
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Gain(), 0.3f);
@@ -86,18 +71,13 @@ TEST(BackgroundSink, CallsBeforeTheSinkIsReadyReachItInOrder) {
 TEST(BackgroundSink, NoCallIsLostOrReorderedWhileTheSinkBecomesReady) {
   // The player keeps playing while the worker hands over what it kept.
   for (int round = 0; round < 5; ++round) {
-    Gate gate;
     RecordingNoteSink* made = nullptr;
-    BackgroundSink sink([&]() -> std::unique_ptr<NoteSink> {
-      gate.Pass();
-      auto r = std::make_unique<RecordingNoteSink>();
-      made = r.get();
-      return r;
-    });
+    HeldBackSink held(Recording(&made));
+    BackgroundSink& sink = held.Sink();
     constexpr int kCalls = 20000;
     std::thread opener([&] {
       std::this_thread::sleep_for(std::chrono::microseconds(200 * round));
-      gate.Open();
+      held.Open();
     });
     for (int i = 0; i < kCalls; ++i) sink.Play(i % 16, 1, i % 128, (i / 128) % 128);
     opener.join();
@@ -131,20 +111,18 @@ float Peak(FluidSynthSink& s, int ms) {
 }
 
 TEST(BackgroundSink, NotesPlayedBeforeTheSynthesiserIsReadySoundAndEnd) {
-  Gate gate;
-  BackgroundSink sink([&]() -> std::unique_ptr<NoteSink> {
-    gate.Pass();
+  HeldBackSink held([]() -> std::unique_ptr<NoteSink> {
     FluidSynthSink::Options o;
     o.output = FluidSynthSink::Output::Offline;
     return std::make_unique<FluidSynthSink>(o);
   });
+  BackgroundSink& sink = held.Sink();
   // A key held from before the synthesiser is ready, and one pressed and
   // released before it.
   sink.Play(0, 1, 60, 100);
   sink.Play(1, 1, 67, 100);
   sink.Play(1, 1, 67, 0);
-  gate.Open();
-  auto* synth = dynamic_cast<FluidSynthSink*>(sink.Wait());
+  auto* synth = dynamic_cast<FluidSynthSink*>(held.Release());
   ASSERT_NE(synth, nullptr);
   ASSERT_TRUE(synth->Sounding()) << synth->Problem().toStdString();
   EXPECT_GT(Peak(*synth, 200), 0.01f) << "the held note is not heard";
