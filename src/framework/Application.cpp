@@ -98,13 +98,17 @@ void Application::ApplyCursor() {
 
 int RunApplication(int argc, char** argv, const std::function<Application*()>& make,
                    const QStringList& startPictures) {
-  // Decoding starts before Qt does.
-  PicturePrefetch pictures(startPictures);
   // The window is laid out in exact pixels.
   setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
   unsetenv("QT_SCALE_FACTOR");
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication qapp(argc, argv);
+  // Decoding starts once the application object exists: Qt takes the first
+  // thread that uses it for its main thread, so no worker may touch Qt
+  // before this one has (a worker taken for the main thread leaves the
+  // program without its events), nor read the environment set above while
+  // it changes.
+  PicturePrefetch pictures(startPictures);
   QApplication::setApplicationName(QStringLiteral("Chordwell"));
   QApplication::setQuitOnLastWindowClosed(false);
   Keyboard::Install();

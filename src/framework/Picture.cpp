@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <condition_variable>
@@ -228,12 +227,7 @@ PictureRef PictureOpenFromApp(const QString& fileName) {
 
 QString ResourcesFolder() {
   if (!ResourcesOverride().isEmpty()) return ResourcesOverride();
-  // Before the application object exists (pictures decoded ahead while it
-  // starts), the executable's folder is read from the system.
-  const QString dir = QCoreApplication::instance()
-                          ? QCoreApplication::applicationDirPath()
-                          : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
-  return dir + QStringLiteral("/resources");
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
 }
 
 void SetResourcesFolder(const QString& path) { ResourcesOverride() = path; }

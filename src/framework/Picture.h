@@ -86,7 +86,8 @@ int PictureOpenCount();
 // or decodes it itself when no worker has come to it yet; either way it
 // gives what reading the file would give. A prefetched picture is handed
 // out once (a later open reads the file again), and what no one asked for
-// is dropped with the object. One at a time.
+// is dropped with the object. One at a time, and only once the application
+// object exists (Qt's main thread is the first that uses Qt).
 class PicturePrefetch {
  public:
   explicit PicturePrefetch(const QStringList& fileNames, int threads = 3);
