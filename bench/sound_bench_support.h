@@ -187,6 +187,23 @@ inline double Percentile(std::vector<double> v, double p) {
   return v[lo] + (v[hi] - v[lo]) * (pos - lo);
 }
 
+// A virtual X server on a display number of its own choosing; display
+// becomes ":N".
+inline bool StartDisplay(Child& xvfb, const std::string& dir, std::string* display) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  if (!xvfb.Start({"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}, {},
+                  dir + "/xvfb.log", fds[1]))
+    return false;
+  close(fds[1]);
+  char buf[32] = {};
+  const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+  close(fds[0]);
+  if (n <= 0) return false;
+  *display = ":" + std::to_string(std::atoi(buf));
+  return true;
+}
+
 // A PulseAudio server as an ordinary user-mode daemon: its own runtime
 // folder, a null sink at 48 kHz, anonymous access on its own socket.
 class PrivateSoundServer {
@@ -392,5 +409,57 @@ inline std::pair<int, size_t> Gaps(const std::vector<float>& s, size_t minSample
   }
   return {count, total};
 }
+
+// The folder of the running benchmark, where the program's build lies.
+inline std::string ExecutableFolder() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  buf[n] = 0;
+  std::string s(buf);
+  return s.substr(0, s.rfind('/'));
+}
+
+// What a benchmark of the real program runs against, in a temporary
+// folder: a virtual X server, a private sound server and a recorder on its
+// sink's monitor. Start says on stderr what did not start.
+struct ProgramStage {
+  TempDir tmp;
+  Child xvfb;
+  PrivateSoundServer server;
+  MonitorRecorder rec;
+  std::string display;
+
+  const std::string& Dir() const { return tmp.Path(); }
+  bool Start() {
+    if (!StartDisplay(xvfb, Dir(), &display)) {
+      std::fprintf(stderr, "bench: Xvfb did not start\n");
+      return false;
+    }
+    if (!server.Start(Dir())) {
+      std::fprintf(stderr, "bench: the PulseAudio server did not start (see %s/pulseaudio.log)\n", Dir().c_str());
+      return false;
+    }
+    if (!rec.Start(server.Address(), server.Sink() + ".monitor")) {
+      std::fprintf(stderr, "bench: no data from the sink's monitor\n");
+      return false;
+    }
+    return true;
+  }
+  // The program's environment: this stage's displays, and a home and a
+  // runtime folder of its own (made here).
+  std::vector<std::string> ProgramEnvironment(const std::string& home, const std::string& runtime) const {
+    mkdir(home.c_str(), 0700);
+    mkdir(runtime.c_str(), 0700);
+    return {"DISPLAY=" + display,
+            "PULSE_SERVER=" + server.Address(),
+            "HOME=" + home,
+            "XDG_CONFIG_HOME=" + home + "/.config",
+            "XDG_DATA_HOME=" + home + "/.local/share",
+            "XDG_CACHE_HOME=" + home + "/.cache",
+            "XDG_RUNTIME_DIR=" + runtime,
+            "QT_QPA_PLATFORM=xcb"};
+  }
+};
 
 }  // namespace soundbench

@@ -40,30 +40,6 @@ struct Options {
   int restMs = 3000;
 };
 
-std::string Self() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  buf[n] = 0;
-  std::string s(buf);
-  return s.substr(0, s.rfind('/'));
-}
-
-bool StartDisplay(Child& xvfb, const std::string& dir, std::string* display) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  if (!xvfb.Start({"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}, {},
-                  dir + "/xvfb.log", fds[1]))
-    return false;
-  close(fds[1]);
-  char buf[32] = {};
-  const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-  close(fds[0]);
-  if (n <= 0) return false;
-  *display = ":" + std::to_string(std::atoi(buf));
-  return true;
-}
-
 // The program's main window: the largest viewable top-level window.
 Window FindWindow(Display* d, int* w, int* h, int* x, int* y) {
   Window root = DefaultRootWindow(d), parent, *kids = nullptr, best = 0;
@@ -105,7 +81,7 @@ void PrintSeries(const char* name, const Series& s) {
 
 int main(int argc, char** argv) {
   Options o;
-  o.program = Self() + "/chordwell";
+  o.program = ExecutableFolder() + "/chordwell";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--program") o.program = argv[i + 1];
@@ -118,39 +94,19 @@ int main(int argc, char** argv) {
   if (const char* r = std::getenv("CHORDWELL_AUDIO_REST"); r && *r) o.restMs = std::atoi(r);
   setenv("CHORDWELL_AUDIO_REST", std::to_string(o.restMs).c_str(), 1);
 
-  TempDir tmp;
-  const std::string dir = tmp.Path();
-  Child xvfb, program;
-  PrivateSoundServer server;
-  std::string display;
-  if (!StartDisplay(xvfb, dir, &display)) {
-    std::fprintf(stderr, "bench: Xvfb did not start\n");
-    return 1;
-  }
-  if (!server.Start(dir)) {
-    std::fprintf(stderr, "bench: the PulseAudio server did not start (see %s/pulseaudio.log)\n", dir.c_str());
-    return 1;
-  }
-  MonitorRecorder rec;
-  if (!rec.Start(server.Address(), server.Sink() + ".monitor")) {
-    std::fprintf(stderr, "bench: no data from the sink's monitor\n");
-    return 1;
-  }
+  ProgramStage stage;
+  if (!stage.Start()) return 1;
+  const std::string& dir = stage.Dir();
+  const std::string& display = stage.display;
+  PrivateSoundServer& server = stage.server;
+  MonitorRecorder& rec = stage.rec;
+  Child program;
   // The recorder rests while the idle costs are measured.
   rec.Pause(true);
   SleepMs(1000);
   const Usage serverAlone = MeasureUsage({server.Pid()}, 3000)[0];
 
-  mkdir((dir + "/phome").c_str(), 0700);
-  mkdir((dir + "/pruntime").c_str(), 0700);
-  std::vector<std::string> env{"DISPLAY=" + display,
-                               "PULSE_SERVER=" + server.Address(),
-                               "HOME=" + dir + "/phome",
-                               "XDG_CONFIG_HOME=" + dir + "/phome/.config",
-                               "XDG_DATA_HOME=" + dir + "/phome/.local/share",
-                               "XDG_CACHE_HOME=" + dir + "/phome/.cache",
-                               "XDG_RUNTIME_DIR=" + dir + "/pruntime",
-                               "QT_QPA_PLATFORM=xcb"};
+  std::vector<std::string> env = stage.ProgramEnvironment(dir + "/phome", dir + "/pruntime");
   const int64_t launched = NowNs();
   if (!program.Start({o.program}, env, dir + "/program.log")) return 1;
 

@@ -19,8 +19,9 @@ PACKAGES=(
   qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # end-to-end sound benchmarks: input through X's test extension
-  libxtst-dev
+  # end-to-end benchmarks: input through X's test extension, the window's
+  # drawing through the damage extension
+  libxtst-dev libxdamage-dev
   # smoke check of the real window: X server, window inspection, screenshots
   xvfb xauth x11-utils imagemagick
   # real-sound check: a private sound server, its recorder, peak measurement

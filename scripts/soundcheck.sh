@@ -8,7 +8,7 @@
 #
 # Runs the disabled device test of test_sound once for each output (the
 # default order, our own alsa output through ALSA's plugin for the server,
-# FluidSynth's pulseaudio driver), then the disabled ProgramSound.*
+# FluidSynth's pulseaudio driver), then the disabled ProgramSound*.*
 # tests of every binary given: those drive the real program and record the
 # sink's monitor themselves (tests/device_sound.h), with the sink named in
 # CHORDWELL_SOUNDCHECK_SINK. Exit 0 when every note was heard and every
@@ -123,13 +123,13 @@ declare -A seen=()
 for bin in "$test_bin" "${program_bins[@]}"; do
   [[ -x "$bin" && -z "${seen[$bin]:-}" ]] || continue
   seen[$bin]=1
-  listed=$("$bin" --gtest_also_run_disabled_tests --gtest_filter='ProgramSound.*' --gtest_list_tests 2>/dev/null \
+  listed=$("$bin" --gtest_also_run_disabled_tests --gtest_filter='ProgramSound*.*' --gtest_list_tests 2>/dev/null \
              | grep -c '^  ' || true)
   [[ "$listed" -gt 0 ]] || continue
   out=""
   rc=0
   out=$(CHORDWELL_SOUNDCHECK_SINK=soundcheck "$bin" --gtest_also_run_disabled_tests \
-          --gtest_filter='ProgramSound.*' 2>&1) || rc=$?
+          --gtest_filter='ProgramSound*.*' 2>&1) || rc=$?
   name=$(basename "$bin")
   if [[ $rc -ne 0 ]]; then
     echo "soundcheck: $name: program checks FAILED:" >&2

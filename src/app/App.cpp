@@ -3,7 +3,9 @@
 #include "app/FileTypes.h"
 #include "app/MW.h"
 #include "app/Menus.h"
+#include "app/Pictures.h"
 #include "framework/Framework.h"
+#include "window/Creation.h"
 
 App::App() = default;
 
@@ -17,6 +19,21 @@ void App::Event_OpenDocument(const fw::Shared<fw::FolderItem>& item) {
   w.OpenScoreItem(item);
 }
 
+namespace {
+
+// The pictures the window shows as it opens, decoded ahead while the
+// program starts: its body (Layout) and its controls' pictures (their
+// designs).
+QStringList StartPictures() {
+  QStringList files;
+  for (const PictureEntry& e : PictureCatalogue())
+    if (e.getter == &PicturePianoBack0) files.push_back(QLatin1String(e.file));
+  files += creation::DesignPictureFiles();
+  return files;
+}
+
+}  // namespace
+
 int RunChordwell(int argc, char** argv) {
   return fw::RunApplication(argc, argv, [] {
     BuildFileTypeSet();
@@ -26,5 +43,5 @@ int RunChordwell(int argc, char** argv) {
     // The framework opens the default window: the main window.
     MW();
     return app;
-  });
+  }, StartPictures());
 }

@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "framework/BackgroundSink.h"
 #include "framework/Dialogs.h"
 #include "framework/Files.h"
 #include "framework/FluidSynthSink.h"
 #include "framework/Guard.h"
 #include "framework/Keyboard.h"
+#include "framework/Picture.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -101,20 +103,29 @@ bool HeadlessPlatform() {
   return !qApp || p == QLatin1String("offscreen") || p == QLatin1String("minimal");
 }
 
-int RunApplication(int argc, char** argv, const std::function<Application*()>& make) {
+int RunApplication(int argc, char** argv, const std::function<Application*()>& make,
+                   const QStringList& startPictures) {
   // The window is laid out in exact pixels.
   setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
   unsetenv("QT_SCALE_FACTOR");
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication qapp(argc, argv);
+  // Decoding starts once the application object exists: Qt takes the first
+  // thread that uses it for its main thread, so no worker may touch Qt
+  // before this one has (a worker taken for the main thread leaves the
+  // program without its events), nor read the environment set above while
+  // it changes.
+  PicturePrefetch pictures(startPictures);
   InstallDialogTranslations();
   QApplication::setApplicationName(QStringLiteral("Chordwell"));
   QApplication::setQuitOnLastWindowClosed(false);
   Keyboard::Install();
 
-  // The note players sound through one synthesiser for the whole program;
-  // the sink is handed back before the synthesiser goes.
-  FluidSynthSink synth;
+  // The note players sound through one synthesiser for the whole program,
+  // made on a worker thread while the window is built; what the players do
+  // before it is ready is kept for it. The sink is handed back before the
+  // synthesiser goes.
+  BackgroundSink synth([] { return std::make_unique<FluidSynthSink>(); });
   SetNoteSink(&synth);
   struct RestoreSink {
     ~RestoreSink() { SetNoteSink(nullptr); }

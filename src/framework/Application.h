@@ -5,6 +5,7 @@
 #include <QObject>
 #include <Qt>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "framework/Menu.h"
@@ -76,7 +77,12 @@ Application* CurrentApplication();
 // Runs the program: sets up Qt (offscreen-safe, no high-DPI scaling), makes
 // the application object, raises its Open event, delivers each file named
 // on the command line as an open-document event, and runs the event loop.
-int RunApplication(int argc, char** argv, const std::function<Application*()>& make);
+// The note player's synthesiser starts on a worker thread meanwhile
+// (BackgroundSink.h), and the pictures named in startPictures are decoded
+// ahead on others (PicturePrefetch, Picture.h), so that neither holds up
+// the window.
+int RunApplication(int argc, char** argv, const std::function<Application*()>& make,
+                   const QStringList& startPictures = {});
 
 // Whether there is no window system to show a menu or a dialog on: no Qt
 // application, or Qt's offscreen or minimal platform.

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 namespace fw {
@@ -147,11 +148,37 @@ struct State {
   QSet<int> macDown;  // keys recorded by Qt key (no scan code) or by hand
   Qt::KeyboardModifiers modifiers;
   QPointer<KeyboardMonitor> monitor;
+  std::vector<std::pair<int, std::function<void()>>> listeners;
+  int nextListener = 1;
 };
 
 State& S() {
   static State s;
   return s;
+}
+
+// Tells the listeners that the key state changed. A listener removed by an
+// earlier one in the same round is not called.
+void Changed() {
+  State& s = S();
+  if (s.listeners.empty()) return;
+  std::vector<int> ids;
+  for (const auto& [id, f] : s.listeners) ids.push_back(id);
+  for (int id : ids)
+    for (const auto& [lid, f] : s.listeners)
+      if (lid == id) {
+        std::function<void()> call = f;
+        call();
+        break;
+      }
+}
+
+// Records a key by scan code or by Mac code; true when the state changed.
+bool Record(QSet<int>& keys, int code, bool down) {
+  if (down == keys.contains(code)) return false;
+  if (down) keys.insert(code);
+  else keys.remove(code);
+  return true;
 }
 
 }  // namespace
@@ -337,19 +364,32 @@ bool CommandKey() { Install(); return S().modifiers.testFlag(Qt::MetaModifier); 
 
 void SetKeyDown(int macKeyCode, bool down) {
   State& s = S();
-  if (down) {
-    s.macDown.insert(macKeyCode);
-  } else {
-    s.macDown.remove(macKeyCode);
-    for (int x : XkbKeyCodes(macKeyCode)) s.xkbDown.remove(x);
-  }
+  bool changed = Record(s.macDown, macKeyCode, down);
+  if (!down)
+    for (int x : XkbKeyCodes(macKeyCode)) changed = Record(s.xkbDown, x, false) || changed;
+  if (changed) Changed();
 }
 
 void ReleaseAll() {
   State& s = S();
+  const bool changed = !s.xkbDown.isEmpty() || !s.macDown.isEmpty();
   s.xkbDown.clear();
   s.macDown.clear();
   s.modifiers = Qt::NoModifier;
+  if (changed) Changed();
+}
+
+int AddKeyStateListener(std::function<void()> f) {
+  Install();
+  State& s = S();
+  const int id = s.nextListener++;
+  s.listeners.emplace_back(id, std::move(f));
+  return id;
+}
+
+void RemoveKeyStateListener(int id) {
+  auto& l = S().listeners;
+  l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& e) { return e.first == id; }), l.end());
 }
 
 }  // namespace Keyboard
@@ -366,16 +406,14 @@ bool KeyboardMonitor::eventFilter(QObject* watched, QEvent* event) {
       // releases.
       if (!press && k->isAutoRepeat()) break;
       const int scan = int(k->nativeScanCode());
+      bool changed = false;
       if (scan != 0) {
-        if (press) s.xkbDown.insert(scan);
-        else s.xkbDown.remove(scan);
+        changed = Record(s.xkbDown, scan, press);
       } else {
         const int mac = Keyboard::MacKeyCodeForQtKey(k->key(), k->modifiers());
-        if (mac >= 0) {
-          if (press) s.macDown.insert(mac);
-          else s.macDown.remove(mac);
-        }
+        if (mac >= 0) changed = Record(s.macDown, mac, press);
       }
+      if (changed) Changed();
       break;
     }
     case QEvent::MouseButtonPress:

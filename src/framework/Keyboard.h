@@ -9,6 +9,10 @@
 // go to another program, and when a modal window opens, since the releases
 // addressed to the windows it blocks never arrive.
 //
+// Whoever reads the state can be told of its changes at once
+// (AddKeyStateListener): a poller then needs to look only when something
+// changed.
+//
 // Each Mac key code maps to the X11/xkb key code(s) of the same physical
 // key (the Linux evdev code + 8), matched against QKeyEvent::nativeScanCode.
 // Where a platform reports no scan code (0, as the offscreen platform
@@ -20,6 +24,7 @@
 
 #include <QObject>
 #include <Qt>
+#include <functional>
 #include <vector>
 
 class QEvent;
@@ -64,6 +69,15 @@ int KeyTableSize();
 // (also what the application's loss of activation does).
 void SetKeyDown(int macKeyCode, bool down);
 void ReleaseAll();
+
+// Calls f on the main thread right after every change of the key state: a
+// key that goes down or up, ReleaseAll and SetKeyDown when they change
+// something. A key event's call comes inside the event filter, before the
+// event reaches its widget: the listener should only take note (a timer
+// that reads the state schedules its tick). Returns an id for
+// RemoveKeyStateListener.
+int AddKeyStateListener(std::function<void()> f);
+void RemoveKeyStateListener(int id);
 
 }  // namespace Keyboard
 

@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "framework/Graphics.h"
 
@@ -20,7 +25,118 @@ int& OpenCount() {
   return count;
 }
 
+QImage Decode(const QString& path) {
+  if (!QFile::exists(path)) return QImage();
+  QImageReader reader(path);
+  return reader.read();
+}
+
 }  // namespace
+
+struct PicturePrefetch::State {
+  enum class Step { Waiting, Decoding, Done };
+  struct Entry {
+    QString path;
+    Step step = Step::Waiting;
+    QImage image;
+  };
+  std::mutex mutex;
+  std::condition_variable done;
+  std::vector<Entry> entries;  // in the order given
+  bool stopping = false;
+  std::vector<std::thread> workers;
+
+  void Work() {
+    for (;;) {
+      std::unique_lock<std::mutex> lock(mutex);
+      if (stopping) return;
+      auto it = std::find_if(entries.begin(), entries.end(), [](const Entry& e) { return e.step == Step::Waiting; });
+      if (it == entries.end()) return;
+      it->step = Step::Decoding;
+      const QString path = it->path;
+      lock.unlock();
+      QImage image = Decode(path);
+      lock.lock();
+      // The entry may have moved meanwhile (others were taken): found anew.
+      for (Entry& e : entries)
+        if (e.path == path && e.step == Step::Decoding) {
+          e.image = std::move(image);
+          e.step = Step::Done;
+          break;
+        }
+      done.notify_all();
+    }
+  }
+
+  // The picture of path, decoded by whoever comes first; false when path is
+  // not on the list (or was handed out already).
+  bool Take(const QString& path, QImage* out) {
+    std::unique_lock<std::mutex> lock(mutex);
+    auto find = [&] {
+      return std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.path == path; });
+    };
+    auto it = find();
+    if (it == entries.end()) return false;
+    if (it->step == Step::Waiting) {
+      entries.erase(it);
+      lock.unlock();
+      *out = Decode(path);
+      return true;
+    }
+    done.wait(lock, [&] {
+      auto at = find();
+      return at == entries.end() || at->step == Step::Done;
+    });
+    it = find();
+    if (it == entries.end()) return false;
+    *out = std::move(it->image);
+    entries.erase(it);
+    return true;
+  }
+};
+
+namespace {
+
+std::mutex g_prefetchMutex;
+std::shared_ptr<PicturePrefetch::State> g_prefetch;
+
+}  // namespace
+
+PicturePrefetch::PicturePrefetch(const QStringList& fileNames, int threads) : state_(std::make_shared<State>()) {
+  const QString folder = ResourcesFolder();
+  for (const QString& name : fileNames) {
+    const QString path = folder + QLatin1Char('/') + name;
+    const bool listed = std::any_of(state_->entries.begin(), state_->entries.end(),
+                                    [&](const State::Entry& e) { return e.path == path; });
+    if (!listed) state_->entries.push_back({path});
+  }
+  {
+    std::lock_guard<std::mutex> lock(g_prefetchMutex);
+    g_prefetch = state_;
+  }
+  const int n = std::min<int>(std::max(1, threads), int(state_->entries.size()));
+  for (int i = 0; i < n; ++i) state_->workers.emplace_back([s = state_.get()] { s->Work(); });
+}
+
+void PicturePrefetch::Finish() {
+  std::unique_lock<std::mutex> lock(state_->mutex);
+  state_->done.wait(lock, [s = state_.get()] {
+    return std::all_of(s->entries.begin(), s->entries.end(),
+                       [](const State::Entry& e) { return e.step == State::Step::Done; });
+  });
+}
+
+PicturePrefetch::~PicturePrefetch() {
+  {
+    std::lock_guard<std::mutex> lock(g_prefetchMutex);
+    if (g_prefetch == state_) g_prefetch.reset();
+  }
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->stopping = true;
+  }
+  for (std::thread& t : state_->workers) t.join();
+}
 
 Picture::Picture(int width, int height)
     : image_(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32) {
@@ -98,9 +214,13 @@ Shared<Picture> Picture::Mask(bool create) {
 PictureRef PictureOpenFromApp(const QString& fileName) {
   ++OpenCount();
   const QString path = ResourcesFolder() + QLatin1Char('/') + fileName;
-  if (!QFile::exists(path)) return PictureRef();
-  QImageReader reader(path);
-  QImage image = reader.read();
+  std::shared_ptr<PicturePrefetch::State> prefetch;
+  {
+    std::lock_guard<std::mutex> lock(g_prefetchMutex);
+    prefetch = g_prefetch;
+  }
+  QImage image;
+  if (!prefetch || !prefetch->Take(path, &image)) image = Decode(path);
   if (image.isNull()) return PictureRef();
   return MakeShared<Picture>(std::move(image));
 }

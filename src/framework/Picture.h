@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -77,5 +78,30 @@ void SetResourcesFolder(const QString& path);
 
 // How many files PictureOpenFromApp has tried to read (tests use it).
 int PictureOpenCount();
+
+// Decodes picture files of the resources folder ahead, on worker threads,
+// for as long as the object lives: the pictures a window shows as it opens,
+// decoded while the program starts. PictureOpenFromApp of a file on the
+// list takes its decoded picture, waits for it while a worker decodes it,
+// or decodes it itself when no worker has come to it yet; either way it
+// gives what reading the file would give. A prefetched picture is handed
+// out once (a later open reads the file again), and what no one asked for
+// is dropped with the object. One at a time, and only once the application
+// object exists (Qt's main thread is the first that uses Qt).
+class PicturePrefetch {
+ public:
+  explicit PicturePrefetch(const QStringList& fileNames, int threads = 3);
+  ~PicturePrefetch();
+  PicturePrefetch(const PicturePrefetch&) = delete;
+  PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+  // Waits until the workers have decoded every listed picture not yet taken.
+  void Finish();
+
+  struct State;
+
+ private:
+  std::shared_ptr<State> state_;
+};
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 
 #include "framework/Clock.h"
 #include "framework/Guard.h"
+#include "framework/Keyboard.h"
 
 namespace fw {
 
@@ -15,7 +16,9 @@ Timer::Timer() {
   Restart();
 }
 
-Timer::~Timer() = default;
+Timer::~Timer() {
+  if (keyListener_) Keyboard::RemoveKeyStateListener(keyListener_);
+}
 
 void Timer::Restart() {
   wakeAt_.reset();
@@ -74,6 +77,36 @@ void Timer::Fire() {
   QPointer<Timer> keep(this);
   Dispatch(OnAction.IsBound() ? OnAction.HandlerName() : DisplayName() + QStringLiteral(".Action"),
            [&] { if (keep) Event_Action(); });
+  // Between key changes only the slow tick remains.
+  if (keep && WaitsForKeys() && timer_.isActive() && timer_.interval() != kKeyStateSafetyMilliseconds)
+    timer_.start(kKeyStateSafetyMilliseconds);
+}
+
+void Timer::FollowKeyState() {
+  if (keyListener_) return;
+  QPointer<Timer> self(this);
+  keyListener_ = Keyboard::AddKeyStateListener([self] {
+    if (self) self->KeyStateChanged();
+  });
+}
+
+bool Timer::WaitsForKeys() const {
+  return keyListener_ && !closed_ && Mode.get() == 2 && Period.get() <= 0 && !wakeAt_;
+}
+
+void Timer::KeyStateChanged() {
+  if (keyTickPosted_ || !WaitsForKeys() || !timer_.isActive()) return;
+  // The tick comes once the event that changed the state has been handled
+  // (a key's own handler runs first, as it would before a polled tick),
+  // and one tick serves every change made meanwhile.
+  keyTickPosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        keyTickPosted_ = false;
+        if (WaitsForKeys() && timer_.isActive()) Fire();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace fw

@@ -15,6 +15,15 @@
 // counts whole milliseconds and may be late by one); the last stretch, at
 // most two milliseconds, is slept, not spun, so the firing is neither early
 // nor late by more than the system's sleep precision.
+//
+// A timer whose action reads nothing but the keyboard state can say so
+// (FollowKeyState). With Period 0 it then fires right after each change of
+// that state, once the event that made the change has been handled, and
+// otherwise only every kKeyStateSafetyMilliseconds, instead of about every
+// millisecond: a change is seen as soon as a tick would have seen it, and
+// the ticks that could only find the same state are left out. The first
+// firing after a start still comes after a millisecond, and Mode keeps its
+// meaning (0 stops the timer, and a stopped timer ignores the keys).
 #pragma once
 
 #include <QTimer>
@@ -58,11 +67,22 @@ class Timer : public Control {
   // How long before a wake time the event loop's timer is set to go off.
   static constexpr int64_t kWakeLeadMicroseconds = 1000;
 
+  // The action reads only the keyboard state (see above). Once said, it
+  // holds for the timer's life.
+  void FollowKeyState();
+  bool FollowsKeyState() const { return keyListener_ != 0; }
+  // The period of the ticks between key changes.
+  static constexpr int kKeyStateSafetyMilliseconds = 100;
+
  private:
   void Restart();
   void Timeout();
   void ArmWake();
+  bool WaitsForKeys() const;
+  void KeyStateChanged();
   QTimer timer_;
+  int keyListener_ = 0;
+  bool keyTickPosted_ = false;
   std::optional<double> wakeAt_;
   std::chrono::steady_clock::time_point wakeDeadline_;
 };

@@ -3,9 +3,12 @@
 // player NP(0), drawing the keys on the piano canvas itself.
 //
 // The key state comes from this program's own key events (fw::Keyboard):
-// no other program's keys are read. Ti0 fires about once a millisecond
-// while perform mode is on; a tick that finds no change polls the keys and
-// does nothing else.
+// no other program's keys are read. Ti0 runs while perform mode is on with
+// period 0, as often as possible; since a tick reads nothing but the key
+// state (and the layout key table, which a slow tick picks up), the timer
+// is told so and fires on each change of that state instead of every
+// millisecond. A tick that finds no change polls the keys and does nothing
+// else.
 #include "keyboard/KeyboardPoller.h"
 
 #include <QKeyEvent>
@@ -31,6 +34,7 @@ bool PollerKeepsKey(MW_MW& w, const QKeyEvent& e) {
 }  // namespace keyboard
 
 void MW_MW::Ti0_Action(fw::Timer* c) {
+  if (c) c->FollowKeyState();
   for (const keyboard::KeyRow& row : keyboard::KeyMap()) {
     // A layout key's code is read anew at every tick.
     const int32_t code = keyboard::RowKeyCode(row, key);

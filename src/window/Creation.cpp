@@ -59,6 +59,16 @@ fw::PictureRef PictureOfDesign(const ControlDesign& d, const char* file) {
 
 namespace creation {
 
+QStringList DesignPictureFiles() {
+  QStringList files;
+  for (const ControlDesign* d : AllDesigns())
+    for (const DesignPicture& p : d->pictures) {
+      const QString f = QLatin1String(p.file);
+      if (!files.contains(f)) files.push_back(f);
+    }
+  return files;
+}
+
 void GivePictures(fw::Control* c, const ControlDesign& d) {
   for (const DesignPicture& p : d.pictures) {
     const std::string_view property = p.property;

@@ -8,6 +8,8 @@
 // with their set's template.
 #pragma once
 
+#include <QStringList>
+
 #include "window/Design.h"
 
 class MW_MW;
@@ -16,6 +18,10 @@ class Control;
 }
 
 namespace creation {
+
+// The picture files the designs give the controls, each once, in creation
+// order.
+QStringList DesignPictureFiles();
 
 // Makes every control of creation step `step` (CreateControls<step>).
 void CreateStep(MW_MW* w, int step);

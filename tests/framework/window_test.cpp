@@ -2,16 +2,20 @@
 // dispatch guard and timers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QWidget>
 #include <sys/resource.h>
 
 #include "framework/Application.h"
 #include "framework/Canvas.h"
 #include "framework/Clock.h"
 #include "framework/GroupBox.h"
+#include "framework/Keyboard.h"
 #include "framework/Label.h"
 #include "framework/PagePanel.h"
 #include "framework/Timer.h"
@@ -220,6 +224,101 @@ TEST(TimerTest, PeriodZeroFiresAboutEveryMillisecondWithoutBusyLoop) {
   EXPECT_GT(ticks, elapsedMs * 0.4);
   EXPECT_LT(ticks, elapsedMs * 1.6);
   EXPECT_LT(cpuMs, elapsedMs * 0.6);
+}
+
+// Lets the event loop run for ms milliseconds.
+void RunLoop(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+TEST(TimerTest, AKeyStateTimerTicksOnKeyChangesAndOtherwiseSlowly) {
+  Keyboard::ReleaseAll();
+  Timer t;
+  int ticks = 0;
+  t.OnAction.Bind("Tick", [&](Control*) { ++ticks; });
+  t.Period = 0;
+  t.Mode = 2;
+  t.FollowKeyState();
+  ASSERT_TRUE(t.FollowsKeyState());
+  // The first tick after a start comes at once, as before.
+  for (int i = 0; i < 100 && ticks == 0; ++i) RunLoop(2);
+  ASSERT_EQ(ticks, 1);
+  // Without a key change only the slow tick: a few in 450 ms, not hundreds.
+  QElapsedTimer el;
+  el.start();
+  RunLoop(450);
+  const int slow = ticks - 1;
+  EXPECT_GE(slow, 2);
+  EXPECT_LE(slow, int(el.elapsed()) / Timer::kKeyStateSafetyMilliseconds + 1);
+  // A change ticks at the next pass of the event loop, with no time waited,
+  // and one tick serves changes made together.
+  int before = ticks;
+  Keyboard::SetKeyDown(6, true);
+  Keyboard::SetKeyDown(7, true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ticks, before + 1);
+  // Setting a key to the state it has is no change.
+  before = ticks;
+  Keyboard::SetKeyDown(6, true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ticks, before);
+  Keyboard::ReleaseAll();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ticks, before + 1);
+  // Stopped, the timer ignores the keys; with a period it keeps its period.
+  t.Mode = 0;
+  before = ticks;
+  Keyboard::SetKeyDown(6, true);
+  RunLoop(20);
+  EXPECT_EQ(ticks, before);
+  t.Period = 1000;
+  t.Mode = 2;
+  Keyboard::SetKeyDown(6, false);
+  RunLoop(20);
+  EXPECT_EQ(ticks, before);
+  t.Mode = 0;
+  Keyboard::ReleaseAll();
+}
+
+TEST(TimerTest, AKeyStateTickComesAfterTheKeysOwnHandler) {
+  // A key's own handler (the window's, say) runs before the tick that reads
+  // the key, as it would before a polled tick.
+  Keyboard::ReleaseAll();
+  std::vector<std::string> order;
+  class KeyWidget : public QWidget {
+   public:
+    explicit KeyWidget(std::vector<std::string>* order) : order_(order) {}
+    void keyPressEvent(QKeyEvent*) override { order_->push_back("key handler"); }
+    std::vector<std::string>* order_;
+  } widget(&order);
+  Timer t;
+  t.OnAction.Bind("Tick", [&](Control*) {
+    order.push_back(Keyboard::AsyncKeyDown(6) ? "tick: Z down" : "tick: Z up");
+  });
+  t.Period = 0;
+  t.Mode = 2;
+  t.FollowKeyState();
+  for (int i = 0; i < 100 && order.empty(); ++i) RunLoop(2);
+  order.clear();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, 52, 0, 0, QStringLiteral("z"));
+  QApplication::sendEvent(&widget, &press);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(order, (std::vector<std::string>{"key handler", "tick: Z down"}));
+  // A timer that is gone before its posted tick is not fired.
+  {
+    Timer gone;
+    gone.OnAction.Bind("Gone", [&](Control*) { order.push_back("gone"); });
+    gone.Period = 0;
+    gone.Mode = 2;
+    gone.FollowKeyState();
+    Keyboard::SetKeyDown(7, true);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(std::count(order.begin(), order.end(), "gone"), 0);
+  t.Mode = 0;
+  Keyboard::ReleaseAll();
 }
 
 TEST(TimerTest, OnceTimerSwitchesItselfOff) {

@@ -17,6 +17,7 @@
 #include "framework/Framework.h"
 #include "keyboard/KeyMap.h"
 #include "keyboard/PianoGeometry.h"
+#include "held_back_sink.h"
 #include "main_window_fixture.h"
 #include "test_support.h"
 
@@ -139,6 +140,30 @@ class KeyboardWindow : public testsupport::MainWindowTest {
   }
 
   int ts_ = 100000;
+};
+
+// The window playing through a synthesiser that is made on a worker thread,
+// as at start-up, and held back until the test calls Ready.
+class WindowBeforeTheSynthesiser : public KeyboardWindow {
+ protected:
+  // The synthesiser the worker makes.
+  virtual std::unique_ptr<fw::NoteSink> MakeSynthesiser() = 0;
+  void BeforeBuild(MW_MW&) override {
+    held_ = std::make_unique<testsupport::HeldBackSink>([this] { return MakeSynthesiser(); });
+    fw::SetNoteSink(&held_->Sink());
+  }
+  void TearDown() override {
+    Ready();
+    KeyboardWindow::TearDown();
+    fw::SetNoteSink(nullptr);
+    held_.reset();
+  }
+  // The synthesiser is ready now; it, or null when none was made.
+  fw::NoteSink* Ready() { return held_->Release(); }
+  fw::BackgroundSink& Sink() { return held_->Sink(); }
+
+ private:
+  std::unique_ptr<testsupport::HeldBackSink> held_;
 };
 
 }  // namespace kbtest

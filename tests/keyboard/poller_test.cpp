@@ -301,6 +301,57 @@ TEST_F(Poller, APeriodZeroPollerLeavesTheCoreFree) {
   EXPECT_LT(cpuMs, 0.5 * wallMs) << cpuMs << " ms of CPU in " << wallMs << " ms";
 }
 
+TEST_F(Poller, AKeyPlaysAtTheNextPassOfTheEventLoop) {
+  // The poller follows the key state: a key event is played right after it
+  // has been handled, with no poller period to wait for.
+  EXPECT_TRUE(w().Ti0()->FollowsKeyState());
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, 52, 0, 0, QStringLiteral("z"));
+  QApplication::sendEvent(w().Body(), &press);
+  QApplication::processEvents();
+  EXPECT_EQ(HeardOn(0), (HeardList{{53, 90}}));
+  EXPECT_TRUE(Shows({KeyOf(53, true)}));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, 52, 0, 0, QStringLiteral("z"));
+  QApplication::sendEvent(w().Body(), &release);
+  QApplication::processEvents();
+  EXPECT_EQ(HeardOn(0), (HeardList{{53, 90}, {53, 0}}));
+  // Return: the window's key handler silences everything first, then the
+  // poller plays C6, which goes on sounding.
+  Clean();
+  QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
+  QApplication::sendEvent(w().Body(), &ret);
+  QApplication::processEvents();
+  const HeardList heard = HeardOn(0);
+  ASSERT_EQ(heard.size(), 128u);
+  EXPECT_EQ(heard.back(), (Heard{84, 90}));
+  QKeyEvent retUp(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
+  QApplication::sendEvent(w().Body(), &retUp);
+  QApplication::processEvents();
+  EXPECT_EQ(HeardOn(0).back(), (Heard{84, 0}));
+  // Leaving the application releases every key, and so every note.
+  Clean();
+  Hold(6);
+  Hold(1);
+  QApplication::processEvents();
+  fw::Keyboard::ReleaseAll();
+  QApplication::processEvents();
+  EXPECT_EQ(HeardOn(0), (HeardList{{53, 90}, {54, 90}, {53, 0}, {54, 0}}));
+}
+
+TEST_F(Poller, ALayoutChangeWithAKeyHeldTakesEffectWithoutAKeyEvent) {
+  // The layout key table is read at every tick but raises no key change:
+  // the poller's slow tick finds it.
+  Hold(56);  // Shift: C5 in the JIS layout
+  QApplication::processEvents();
+  ASSERT_EQ(HeardOn(0), (HeardList{{72, 90}}));
+  const auto us = KeyTableFor(1);
+  for (int i = 0; i < 5; ++i) w().key[size_t(i)] = us[size_t(i)];
+  QElapsedTimer waited;
+  waited.start();
+  while (HeardOn(0).size() < 3 && waited.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_EQ(HeardOn(0), (HeardList{{72, 90}, {71, 90}, {72, 0}}));
+  EXPECT_LT(waited.elapsed(), 3 * fw::Timer::kKeyStateSafetyMilliseconds);
+}
+
 class PollerUS : public Poller {
  protected:
   void BeforeBuild(MW_MW& w) override { w.keyboardFlag = 1; }
