@@ -1,7 +1,8 @@
 // The real main window built offscreen for the tests that drive it, with
 // what such a test needs around it, set up and taken down in one place.
 //
-// OpenWindow (SetUp): the key state released; the manual clock in place
+// OpenWindow (SetUp): the key state released; the sink of MakeNoteSink in
+// place of the recording one, where it makes one; the manual clock in place
 // and started (StartClock) unless manualClock is false; message dialogs
 // answered with `answer`, their messages kept in `asked` and their
 // explanations in `explained`; file dialogs cancelled; an application
@@ -13,7 +14,8 @@
 //
 // CloseWindow (TearDown): where checkHandlers, no handler threw since the
 // build; the controls that closed go, then the window and the application
-// with their deferred deletions; every responder, the clock and the key state are reset.
+// with their deferred deletions; every responder, the clock, the key state
+// and the note sink are reset.
 //
 // A fixture sets the switches in its constructor and puts its own
 // responders in place in BeforeBuild.
@@ -23,6 +25,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPoint>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -39,6 +43,8 @@ class MainWindowTest : public ::testing::Test {
 
   void OpenWindow() {
     fw::Keyboard::ReleaseAll();
+    noteSink = MakeNoteSink();
+    if (noteSink) fw::SetNoteSink(noteSink.get());
     if (manualClock) {
       fw::SetClock(&clock);
       StartClock();
@@ -77,6 +83,8 @@ class MainWindowTest : public ::testing::Test {
     fw::SetMessageDialogResponder(nullptr);
     fw::SetFileDialogResponder(nullptr);
     fw::SetClock(nullptr);
+    if (noteSink) fw::SetNoteSink(nullptr);
+    noteSink.reset();
   }
 
   // Where the manual clock starts: 6000 ticks on.
@@ -85,6 +93,10 @@ class MainWindowTest : public ::testing::Test {
   virtual std::unique_ptr<fw::Application> MakeApplication() { return std::make_unique<fw::Application>(); }
   // Runs after the window exists, before it is built.
   virtual void BeforeBuild(MW_MW&) {}
+  // The note sink of the test in place of the recording one (the real
+  // synthesiser, for the tests that listen): in place before the window is
+  // made, taken away after it has gone. Nil keeps the recording sink.
+  virtual std::unique_ptr<fw::NoteSink> MakeNoteSink() { return nullptr; }
 
   // The clock at exactly the start of tick t.
   void SetTick(int64_t t) { clock.Set((t * 1000000 + 59) / 60); }
@@ -96,6 +108,16 @@ class MainWindowTest : public ::testing::Test {
     return n;
   }
 
+  // The notes that player p sent to the recording sink since it was last
+  // cleared, in order.
+  std::vector<fw::RecordingNoteSink::Entry> NotesOf(int p) {
+    const int ch = w->NP(p)->Channel();
+    std::vector<fw::RecordingNoteSink::Entry> out;
+    for (const auto& e : fw::DefaultRecordingSink().Notes())
+      if (e.channel == ch) out.push_back(e);
+    return out;
+  }
+
   bool manualClock = true;
   bool withApplication = false;
   bool showWindow = true;
@@ -103,6 +125,7 @@ class MainWindowTest : public ::testing::Test {
 
   fw::ManualClock clock;
   std::unique_ptr<fw::Application> app;
+  std::unique_ptr<fw::NoteSink> noteSink;
   std::unique_ptr<MW_MW> w;
   int answer = 2;  // the button every message dialog is answered with: cancel
   std::vector<QString> asked;
@@ -118,6 +141,32 @@ class BuiltWindowTest : public MainWindowTest {
     showWindow = false;
   }
 };
+
+// Opens a canvas's contextual menu at a point of it, as a contextual click
+// does, and chooses the last top-level entry with that text (with none the
+// menu is dismissed). Returns the menu as it was offered (nil when none
+// opened).
+inline fw::Shared<fw::MenuItem> ChooseFromContextualMenu(fw::Canvas& canvas, const QString& text, QPoint at) {
+  fw::Shared<fw::MenuItem> offered;
+  fw::SetPopupMenuResponder([&](const fw::Shared<fw::MenuItem>& base) {
+    offered = base;
+    fw::Shared<fw::MenuItem> pick;
+    for (int i = 0; i < base->Count(); ++i)
+      if (base->Item(i)->Text.get() == text) pick = base->Item(i);
+    return pick;
+  });
+  canvas.RunContextualMenu(at.x(), at.y());
+  fw::SetPopupMenuResponder(nullptr);
+  return offered;
+}
+
+// The texts of a menu's top-level entries, in order.
+inline QStringList EntryTexts(const fw::Shared<fw::MenuItem>& menu) {
+  QStringList out;
+  if (menu)
+    for (int i = 0; i < menu->Count(); ++i) out << menu->Item(i)->Text.get();
+  return out;
+}
 
 // The window as its creation steps leave it, before any open event.
 inline std::unique_ptr<MW_MW> CreatedMainWindow() {

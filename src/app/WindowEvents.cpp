@@ -4,7 +4,6 @@
 #include "app/WindowEvents.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 #include <exception>
 
 #include "app/MW.h"
@@ -28,11 +27,6 @@ bool KeepOpenAfterClosePrompt(int button, bool stillUnsavedAfterSave) {
 
 namespace {
 
-void ReportToStderr(const QString& text) {
-  std::fprintf(stderr, "Chordwell: %s\n", text.toUtf8().constData());
-  std::fflush(stderr);
-}
-
 QString WhatOf(std::exception_ptr e) {
   try {
     if (e) std::rethrow_exception(e);
@@ -54,7 +48,7 @@ void MW_MW::Event_Open() {
   try {
     PrefFile(QStringLiteral("open"));
   } catch (...) {
-    ReportToStderr(QStringLiteral("the preferences could not be read: %1").arg(WhatOf(std::current_exception())));
+    fw::ReportProblem(QStringLiteral("the preferences could not be read: %1").arg(WhatOf(std::current_exception())));
   }
   SetBodyStyle(backFlag);
   // Written after the body style, over what the preferences window wrote.
@@ -117,7 +111,7 @@ bool MW_MW::AskToSaveChanges(const QString& message) {
     try {
       SaveFile();
     } catch (...) {
-      ReportToStderr(QStringLiteral("the score could not be saved (%1); the program keeps running")
+      fw::ReportProblem(QStringLiteral("the score could not be saved (%1); the program keeps running")
                          .arg(WhatOf(std::current_exception())));
       return false;
     }
@@ -134,7 +128,7 @@ void MW_MW::Event_Close() {
   try {
     PrefFile(QStringLiteral("save"));
   } catch (...) {
-    ReportToStderr(QStringLiteral("the preferences could not be saved: %1").arg(WhatOf(std::current_exception())));
+    fw::ReportProblem(QStringLiteral("the preferences could not be saved: %1").arg(WhatOf(std::current_exception())));
   }
   if (auto* app = fw::CurrentApplication())
     app->Quit();

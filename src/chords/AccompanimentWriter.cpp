@@ -57,7 +57,7 @@ void WriteBar(MW_MW& w, int32_t pattern) {
 
 // The staff's last bar, counted in bars of the view at the scroll position.
 int32_t LastBarOfStaff(MW_MW& w) {
-  return (w.MSB()->Maximum.get() - w.MSB()->Value.get()) / chords::kBarWidth + chords::kBarsInView - 1;
+  return (w.MSB()->Maximum.get() - w.MSB()->Value.get()) / notes::kBarWidth + chords::kBarsInView - 1;
 }
 
 void TellStaffIsFull(MW_MW& w) {
@@ -83,6 +83,10 @@ void MW_MW::InCord(int32_t pattern) {
 void MW_MW::InCord1(int32_t pattern) { WriteBar(*this, pattern); }
 
 namespace chords {
+
+bool SavedBeforeReplacing(MW_MW& w) {
+  return w.AskToSaveChanges(QStringLiteral("楽譜を置き換える前に、変更した楽譜を保存しますか？"));
+}
 
 ProgressionBars::ProgressionBars(MW_MW& w) : w_(w) {}
 

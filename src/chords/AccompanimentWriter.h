@@ -7,6 +7,10 @@ class MW_MW;
 
 namespace chords {
 
+// Before a progression replaces the notes of the score: the question
+// whether to save the changed score first; false when the user cancels.
+bool SavedBeforeReplacing(MW_MW& w);
+
 // Writes the bars of one progression in turn, each as InCord1 writes it:
 // the bar under the bar cursor cleared, the pattern's notes written into
 // it, the cursor moved one bar on. It keeps the rightmost Left of the

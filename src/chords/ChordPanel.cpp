@@ -29,7 +29,7 @@ void MW_MW::CKBB_Action(fw::BevelButton* c) {
   preNNBB = chords::RootNote(index);
   CordChange(preCNBB, preNNBB);
   CST(0)->Text = chords::RootName(index);
-  CST(3)->Text = fw::NthField(CordString, QStringLiteral(","), index + 1);
+  CST(3)->Text = chords::ToneNamesInTable(CordString, index);
   CordOn();
 }
 
@@ -52,7 +52,7 @@ void MW_MW::CTBB_Action(fw::BevelButton* c) {
   CordString = chords::ToneNameTable(index);
   CST(1)->Text = QString::fromUtf8(t.typeText);
   CST(2)->Text = QString::fromUtf8(t.extension);
-  CST(3)->Text = fw::NthField(CordString, QStringLiteral(","), preKNBB + 1);
+  CST(3)->Text = chords::ToneNamesInTable(CordString, preKNBB);
   CordOn();
 }
 

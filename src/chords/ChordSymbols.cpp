@@ -7,14 +7,6 @@ namespace chords {
 
 namespace {
 
-struct RootRow {
-  const char* name;
-  int32_t note;
-};
-constexpr RootRow kRoots[] = {{"C", 60},  {"C#", 61}, {"Db", 61}, {"D", 62},  {"D#", 63}, {"Eb", 63},
-                              {"E", 64},  {"F", 65},  {"F#", 66}, {"Gb", 66}, {"G", 67},  {"G#", 68},
-                              {"Ab", 68}, {"A", 57},  {"A#", 58}, {"Bb", 58}, {"B", 59}};
-
 // The pairs that case tells apart: matched ignoring case on the first of
 // them, then exactly against its capital form.
 struct CasePair {
@@ -26,8 +18,9 @@ constexpr CasePair kCasePairs[] = {{3, 4}, {21, 22}};
 }  // namespace
 
 int32_t RootNoteOfName(const QString& rootText) {
-  for (const RootRow& r : kRoots)
-    if (fw::TextEquals(rootText, QString::fromLatin1(r.name))) return r.note;
+  // A symbol's root names a root button.
+  for (int32_t b = 0; b < kRootCount; ++b)
+    if (fw::TextEquals(rootText, RootName(b))) return RootNote(b);
   return 60;
 }
 

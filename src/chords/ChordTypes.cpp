@@ -44,8 +44,10 @@ int32_t RootNote(int32_t button) {
 
 QString ToneNameTable(int32_t type) { return QString::fromUtf8(TypeOf(type).toneNames); }
 
-QString ToneNames(int32_t type, int32_t button) {
-  return fw::NthField(ToneNameTable(type), QStringLiteral(","), button + 1);
+QString ToneNames(int32_t type, int32_t button) { return ToneNamesInTable(ToneNameTable(type), button); }
+
+QString ToneNamesInTable(const QString& table, int32_t button) {
+  return fw::NthField(table, QStringLiteral(","), button + 1);
 }
 
 }  // namespace chords

@@ -44,8 +44,9 @@ QString RootName(int32_t button);
 int32_t RootNote(int32_t button);
 
 // The tone-name table of a type (what CordString holds) and the spelled
-// tones of the chord on one root button.
+// tones of the chord on one root button, from a type or from a table.
 QString ToneNameTable(int32_t type);
 QString ToneNames(int32_t type, int32_t button);
+QString ToneNamesInTable(const QString& table, int32_t button);
 
 }  // namespace chords

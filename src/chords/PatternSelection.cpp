@@ -11,10 +11,7 @@ namespace {
 // other number.
 fw::PictureRef PatternPicture(int32_t n) {
   if (n < 0 || n >= chords::kPatternCount) n = 0;
-  const QString file = QStringLiteral("PT%1.png").arg(n, 2, 10, QLatin1Char('0'));
-  for (const auto& e : PictureCatalogue())
-    if (file == QLatin1String(e.file)) return e.getter();
-  return fw::PictureRef();
+  return PictureByFile(QStringLiteral("PT%1.png").arg(n, 2, 10, QLatin1Char('0')));
 }
 
 // The groups of the canvas menu, each after a separator.

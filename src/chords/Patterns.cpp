@@ -4,6 +4,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "notes/NoteToken.h"
+
 namespace chords {
 
 namespace {
@@ -66,8 +68,8 @@ int32_t PatternOfCaption(const QString& caption) {
 
 int32_t FoldIntoStaff(int32_t note) {
   int64_t n = note;
-  if (n > kHighestStaffNote) n -= (n - kHighestStaffNote + 11) / 12 * 12;
-  if (n < kLowestStaffNote) n += (kLowestStaffNote - n + 11) / 12 * 12;
+  if (n > notes::kHighestStaffNote) n -= (n - notes::kHighestStaffNote + 11) / 12 * 12;
+  if (n < notes::kLowestStaffNote) n += (notes::kLowestStaffNote - n + 11) / 12 * 12;
   return int32_t(n);
 }
 

@@ -13,22 +13,19 @@
 #include <vector>
 
 #include "chords/ChordTypes.h"
+#include "notes/StaffCoords.h"
 
 namespace chords {
 
 constexpr int32_t kPatternCount = 41;
 
 // The frame of the score that the writers work in (window coordinates).
-constexpr int32_t kBarWidth = 144;
 constexpr int32_t kBarOriginOffset = 136;  // bar origin of bar 0
 constexpr int32_t kPageTurnThreshold = 984;
 constexpr int32_t kPageTurnStep = 840;
 constexpr int32_t kBarsInView = 6;  // bars 0 to 5 of the view are on show
-// The notes that the staff has rows for: A0 to C8.
-constexpr int32_t kLowestStaffNote = 21;
-constexpr int32_t kHighestStaffNote = 108;
 
-constexpr int32_t BarOrigin(int32_t bar) { return bar * kBarWidth + kBarOriginOffset; }
+constexpr int32_t BarOrigin(int32_t bar) { return bar * notes::kBarWidth + kBarOriginOffset; }
 
 struct PatternNote {
   int32_t dx = 0;     // offset from the bar origin

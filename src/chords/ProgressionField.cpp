@@ -36,9 +36,7 @@ void MW_MW::MCBB_Action(fw::BevelButton*) {
   if (Busy()) return;
   // The conversion replaces the notes: changed notes are offered for saving
   // first.
-  if (NoteChanged && ICV(1) &&
-      !AskToSaveChanges(QStringLiteral("楽譜を置き換える前に、変更した楽譜を保存しますか？")))
-    return;
+  if (NoteChanged && ICV(1) && !chords::SavedBeforeReplacing(*this)) return;
   ClearNotes();
   const QString progression = EFC()->Text;
   ChangeCordToNote(progression);

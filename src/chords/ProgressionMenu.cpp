@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/MW.h"
+#include "chords/AccompanimentWriter.h"
 #include "chords/Presets.h"
 #include "chords/Songs.h"
 #include "framework/Text.h"
@@ -15,8 +16,7 @@ bool MW_MW::cordpatt_Action(int32_t index) {
   if (chords::SongsOfItem(index).empty()) return false;
   // The new score replaces the old one with its title and comment: a
   // changed score is offered for saving first.
-  if (NoteChanged && !AskToSaveChanges(QStringLiteral("楽譜を置き換える前に、変更した楽譜を保存しますか？")))
-    return false;
+  if (NoteChanged && !chords::SavedBeforeReplacing(*this)) return false;
   ClearNotes2();
   const chords::Song* song = chords::SongFor(index, Rn->LessThan(chords::kSongDraws));
   cordpatt(mIndex[4])->Checked = false;

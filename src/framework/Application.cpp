@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cstdlib>
 
@@ -95,6 +96,11 @@ void Application::ApplyCursor() {
   const Qt::CursorShape shape = CursorShapeOf(MouseCursor.get());
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (shape != Qt::ArrowCursor) QApplication::setOverrideCursor(QCursor(shape));
+}
+
+bool HeadlessPlatform() {
+  const QString p = QGuiApplication::platformName();
+  return !qApp || p == QLatin1String("offscreen") || p == QLatin1String("minimal");
 }
 
 int RunApplication(int argc, char** argv, const std::function<Application*()>& make,

@@ -84,4 +84,8 @@ Application* CurrentApplication();
 int RunApplication(int argc, char** argv, const std::function<Application*()>& make,
                    const QStringList& startPictures = {});
 
+// Whether there is no window system to show a menu or a dialog on: no Qt
+// application, or Qt's offscreen or minimal platform.
+bool HeadlessPlatform();
+
 }  // namespace fw

@@ -135,7 +135,7 @@ class BevelButton::View : public QWidget {
     }
 
     if (!caption.isEmpty()) {
-      const QFont font = MakeFont(b_->TextFont, b_->TextSize.get(), b_->Bold, b_->Italic, b_->Underline);
+      const QFont font = b_->TextStyleFont();
       QColor color = b_->TextColor.get().ToQColor();
       if (!isEnabled()) color.setAlphaF(color.alphaF() * 0.45);
       p.setPen(color);
@@ -251,11 +251,6 @@ BevelButton::BevelButton() {
 }
 
 BevelButton::~BevelButton() = default;
-
-void BevelButton::Changed() {
-  if (view_) view_->update();
-  RefreshAccessibleName();
-}
 
 QString BevelButton::ShownText() const { return Caption; }
 

@@ -32,12 +32,12 @@
 #include <vector>
 
 #include "framework/Color.h"
-#include "framework/Control.h"
+#include "framework/TextStyledControl.h"
 #include "framework/Picture.h"
 
 namespace fw {
 
-class BevelButton : public RectControl {
+class BevelButton : public TextStyledControl {
  public:
   BevelButton();
   ~BevelButton() override;
@@ -58,12 +58,6 @@ class BevelButton : public RectControl {
   Property<int32_t> MenuValue{this, "MenuValue", 0};
   Property<int32_t> ButtonType{this, "ButtonType", 0};
   Property<bool> AcceptFocus{this, "AcceptFocus", false, [this](const bool&) { ApplyFocusPolicy(); }};
-  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { Changed(); }};
-  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { Changed(); }};
-  Property<uint8_t> TextUnit{this, "TextUnit", 0};
-  Property<bool> Bold{this, "Bold", false, [this](const bool&) { Changed(); }};
-  Property<bool> Italic{this, "Italic", false, [this](const bool&) { Changed(); }};
-  Property<bool> Underline{this, "Underline", false, [this](const bool&) { Changed(); }};
 
   Attribute<PictureRef> Icon{PictureRef(), [this](const PictureRef&) { Changed(); }};
 
@@ -89,13 +83,13 @@ class BevelButton : public RectControl {
   QString ShownText() const override;
 
  private:
+  void TextStyleChanged() override { Changed(); }
   class View;
   friend class View;
   struct Row {
     QString text;
     bool separator;
   };
-  void Changed();
   void ApplyFocusPolicy();
   void Clicked();
   std::vector<Row> rows_;

@@ -8,9 +8,10 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QVariantMap>
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "framework/Guard.h"
 
 namespace fw {
 
@@ -29,11 +30,6 @@ QString& BusAddress() {
   return address;
 }
 
-void Report(const QString& text) {
-  std::fprintf(stderr, "chordwell: %s\n", text.toUtf8().constData());
-  std::fflush(stderr);
-}
-
 QDBusConnection Bus() {
   if (BusAddress().isEmpty()) return QDBusConnection::sessionBus();
   return QDBusConnection::connectToBus(BusAddress(), QStringLiteral("chordwell-desktop-") + BusAddress());
@@ -45,7 +41,7 @@ bool Call(const QString& interface, const QString& method, const QList<QVariant>
           const char* what) {
   QDBusConnection bus = Bus();
   if (!bus.isConnected()) {
-    Report(QStringLiteral("no desktop session bus: the desktop picture cannot be %1").arg(QLatin1String(what)));
+    ReportProblem(QStringLiteral("no desktop session bus: the desktop picture cannot be %1").arg(QLatin1String(what)));
     return false;
   }
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, interface, method);
@@ -57,10 +53,10 @@ bool Call(const QString& interface, const QString& method, const QList<QVariant>
         name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
         name == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface") ||
         name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod"))
-      Report(QStringLiteral("no desktop portal for the desktop picture (%1): it cannot be %2")
+      ReportProblem(QStringLiteral("no desktop portal for the desktop picture (%1): it cannot be %2")
                  .arg(name, QLatin1String(what)));
     else
-      Report(QStringLiteral("the desktop portal refused the desktop picture: %1 %2").arg(name, reply->errorMessage()));
+      ReportProblem(QStringLiteral("the desktop portal refused the desktop picture: %1 %2").arg(name, reply->errorMessage()));
     return false;
   }
   return true;
@@ -81,7 +77,7 @@ void SetDesktopBusAddress(const QString& address) { BusAddress() = address; }
 bool SetDesktopPicture(const QString& path) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    Report(QStringLiteral("the desktop picture %1 cannot be opened; it is not set").arg(path));
+    ReportProblem(QStringLiteral("the desktop picture %1 cannot be opened; it is not set").arg(path));
     return false;
   }
   const QDBusUnixFileDescriptor file(fd);  // keeps its own copy

@@ -12,9 +12,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <cstdio>
 
+#include "framework/Application.h"
 #include "framework/Files.h"
+#include "framework/Guard.h"
 
 namespace fw {
 
@@ -24,8 +25,7 @@ bool InstallDialogTranslations() {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
     delete translator;
-    std::fprintf(stderr, "chordwell: Qt's Japanese translation is not in %s; its dialogs speak English\n",
-                 qPrintable(folder));
+    ReportProblem(QStringLiteral("Qt's Japanese translation is not in %1; its dialogs speak English").arg(folder));
     return false;
   }
   QCoreApplication::installTranslator(translator);
@@ -46,16 +46,13 @@ std::function<QString(const FileDialogRequest&)>& FileResponder() {
 
 bool g_showHeadless = false;
 
-bool HeadlessPlatform() {
-  if (g_showHeadless) return false;
-  const QString p = QGuiApplication::platformName();
-  return !qApp || p == QLatin1String("offscreen") || p == QLatin1String("minimal");
-}
+// Dialogs are answered without being shown where there is no window system
+// to show them on, unless a test asks for the real ones.
+bool AnsweredUnshown() { return !g_showHeadless && HeadlessPlatform(); }
 
 void ReportUnanswered(const char* what) {
-  std::fprintf(stderr, "chordwell: %s not shown on the %s platform (no responder set)\n", what,
-               QGuiApplication::platformName().toUtf8().constData());
-  std::fflush(stderr);
+  ReportProblem(QStringLiteral("%1 not shown on the %2 platform (no responder set)")
+                    .arg(QString::fromUtf8(what), QGuiApplication::platformName()));
 }
 
 QMessageBox::Icon QtIcon(int32_t icon) {
@@ -133,7 +130,7 @@ MessageDialogButton* MessageDialog::Show(QWidget* parent) {
     MessageDialogButton* b = Button(r(*this));
     return (b && b->Visible) ? b : nullptr;
   }
-  if (HeadlessPlatform()) {
+  if (AnsweredUnshown()) {
     ReportUnanswered("message dialog");
     return nullptr;
   }
@@ -213,7 +210,7 @@ QString RunFileDialog(const FileDialogRequest& req, QWidget* parent, const QStri
   QString path;
   if (auto& r = FileResponder()) {
     path = r(req);
-  } else if (HeadlessPlatform()) {
+  } else if (AnsweredUnshown()) {
     ReportUnanswered(req.kind == FileDialogRequest::Open   ? "open dialog"
                      : req.kind == FileDialogRequest::Save ? "save dialog"
                                                            : "folder dialog");

@@ -118,6 +118,27 @@ bool CopyFile(const QString& from, const QString& to) {
   return QFile::copy(from, to);
 }
 
+// Moves the file at from to to, which must not exist, with its codes: by a
+// rename or, across file systems, by a copy and the removal of the
+// original (a copy whose original cannot go is removed again, so that
+// nothing is there twice). 0 when it has moved; else the errno of the
+// rename, EXDEV where the copy failed, or EACCES where the original could
+// not be removed.
+int MoveWithCodes(const QString& from, const QString& to) {
+  const Codes codes = TakeCodes(from);
+  const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+  if (::rename(f.constData(), t.constData()) != 0) {
+    const int e = errno;
+    if (e != EXDEV || !CopyFile(from, to)) return e;
+    if (!QFile::remove(from)) {
+      QFile::remove(to);
+      return EACCES;
+    }
+  }
+  CarryCodes(codes, from, to);
+  return 0;
+}
+
 }  // namespace
 
 // --- FolderItem ------------------------------------------------------------
@@ -264,22 +285,14 @@ bool FolderItem::MoveFileTo(const FolderItemRef& dest) {
   if (SamePlace(dest->path_, TrashFilesPath())) return MoveToTrash();
   QString target;
   if (!PlaceAt(dest, &target)) return false;
-  const Codes codes = TakeCodes(path_);
-  const QByteArray from = QFile::encodeName(path_), to = QFile::encodeName(target);
-  if (::rename(from.constData(), to.constData()) != 0) {
-    const int e = errno;
-    if (e != EXDEV || !CopyFile(path_, target)) {
-      lastError_ = e == EXDEV ? kFileOtherError : ErrorFromErrno(e);
-      return false;
-    }
-    if (!QFile::remove(path_)) {
-      // The copy stays; the original is still there too: nothing is lost.
-      QFile::remove(target);
-      lastError_ = kFileAccessDenied;
-      return false;
-    }
+  if (const int e = MoveWithCodes(path_, target); e != 0) {
+    lastError_ = e == EXDEV ? kFileOtherError : ErrorFromErrno(e);
+    return false;
   }
-  CarryCodes(codes, path_, target);
+  return MovedTo(target);
+}
+
+bool FolderItem::MovedTo(const QString& target) {
   path_ = Clean(target);
   entriesRead_ = false;
   lastError_ = kFileNoError;
@@ -332,23 +345,12 @@ bool FolderItem::MoveToTrash() {
                               "\n";
     const bool written = infoFile.write(record) == record.size();
     infoFile.close();
-    const Codes codes = TakeCodes(path_);
-    const QByteArray from = QFile::encodeName(path_), to = QFile::encodeName(target);
-    bool moved = written && ::rename(from.constData(), to.constData()) == 0;
-    if (!moved && written && errno == EXDEV && CopyFile(path_, target)) {
-      moved = QFile::remove(path_);
-      if (!moved) QFile::remove(target);
-    }
-    if (!moved) {
+    if (!written || MoveWithCodes(path_, target) != 0) {
       infoFile.remove();
       lastError_ = kFileAccessDenied;
       return false;
     }
-    CarryCodes(codes, path_, target);
-    path_ = Clean(target);
-    entriesRead_ = false;
-    lastError_ = kFileNoError;
-    return true;
+    return MovedTo(target);
   }
   lastError_ = kFileOtherError;
   return false;

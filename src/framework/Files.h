@@ -155,6 +155,8 @@ class FolderItem {
 
  private:
   bool PlaceAt(const FolderItemRef& dest, QString* target);
+  // The item after a move: at target, its entries to be read again, no error.
+  bool MovedTo(const QString& target);
   bool MoveToTrash();
   QString path_;
   mutable QStringList entries_;

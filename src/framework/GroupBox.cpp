@@ -18,7 +18,7 @@ class GroupBox::View : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const QFont font = MakeFont(g_->TextFont, g_->TextSize.get(), g_->Bold, g_->Italic, g_->Underline);
+    const QFont font = g_->TextStyleFont();
     const QFontMetrics fm(font);
     const QString caption = g_->Caption;
     const int top = caption.isEmpty() ? 1 : fm.height() / 2;
@@ -49,10 +49,5 @@ GroupBox::GroupBox() {
 }
 
 GroupBox::~GroupBox() = default;
-
-void GroupBox::Changed() {
-  if (view_) view_->update();
-  RefreshAccessibleName();
-}
 
 }  // namespace fw

@@ -6,18 +6,11 @@
 #include <QWidget>
 
 #include "framework/Graphics.h"
+#include "framework/TextControls.h"
 
 namespace fw {
 
-namespace {
-
-QString Normalised(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
-
-}  // namespace
+using textcontrols::WithLineFeeds;
 
 class Label::View : public QWidget {
  public:
@@ -26,9 +19,9 @@ class Label::View : public QWidget {
   // The design's font; a single line that would not fit is narrowed to
   // the label's width.
   QFont Font() const {
-    const QFont font = MakeFont(l_->TextFont, l_->TextSize.get(), l_->Bold, l_->Italic, l_->Underline);
+    const QFont font = l_->TextStyleFont();
     if (l_->Multiline) return font;
-    return NarrowedToFit(font, Normalised(l_->Text).section(QLatin1Char('\n'), 0, 0), width());
+    return NarrowedToFit(font, WithLineFeeds(l_->Text).section(QLatin1Char('\n'), 0, 0), width());
   }
 
   // Lays out the text: each line with its text and its rectangle.
@@ -40,7 +33,7 @@ class Label::View : public QWidget {
   std::vector<Line> Layout() const {
     std::vector<Line> out;
     const QFont font = Font();
-    const QString text = Normalised(l_->Text);
+    const QString text = WithLineFeeds(l_->Text);
     const double w = width();
     double y = 0;
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
@@ -98,12 +91,7 @@ Label::Label() {
 
 Label::~Label() = default;
 
-void Label::Changed() {
-  if (view_) view_->update();
-  RefreshAccessibleName();
-}
-
-QString Label::ShownText() const { return Normalised(Text); }
+QString Label::ShownText() const { return WithLineFeeds(Text); }
 
 QFont Label::ShownFont() const { return view_ ? view_->Font() : QFont(); }
 

@@ -13,11 +13,11 @@
 #include <QStringList>
 
 #include "framework/Color.h"
-#include "framework/Control.h"
+#include "framework/TextStyledControl.h"
 
 namespace fw {
 
-class Label : public RectControl {
+class Label : public TextStyledControl {
  public:
   Label();
   ~Label() override;
@@ -28,12 +28,6 @@ class Label : public RectControl {
   Property<bool> Multiline{this, "Multiline", false, [this](const bool&) { Changed(); }};
   Property<bool> Selectable{this, "Selectable", false};
   Property<bool> Transparent{this, "Transparent", false};
-  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { Changed(); }};
-  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { Changed(); }};
-  Property<uint8_t> TextUnit{this, "TextUnit", 0};
-  Property<bool> Bold{this, "Bold", false, [this](const bool&) { Changed(); }};
-  Property<bool> Italic{this, "Italic", false, [this](const bool&) { Changed(); }};
-  Property<bool> Underline{this, "Underline", false, [this](const bool&) { Changed(); }};
   Property<QString> DataSource{this, "DataSource"};
   Property<QString> DataField{this, "DataField"};
 
@@ -45,9 +39,9 @@ class Label : public RectControl {
   QString ShownText() const override;
 
  private:
+  void TextStyleChanged() override { Changed(); }
   class View;
   friend class View;
-  void Changed();
   View* view_ = nullptr;
 };
 

@@ -15,17 +15,19 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "framework/FileDrop.h"
 #include "framework/Files.h"
 #include "framework/Graphics.h"
 #include "framework/Guard.h"
 #include "framework/KeyText.h"
+#include "framework/TextControls.h"
 #include "framework/Window.h"
 
 namespace fw {
 
 // The widget: paints the rows and turns the mouse, the keys and drops into
 // the list's events.
-class ListBox::ViewWidget : public QAbstractScrollArea {
+class ListBox::ViewWidget : public FileDropWidget<QAbstractScrollArea> {
  public:
   explicit ViewWidget(ListBox* lb) : lb_(lb) {
     viewport()->setMouseTracking(true);
@@ -110,8 +112,7 @@ class ListBox::ViewWidget : public QAbstractScrollArea {
     // Other keys stay with the focused list too, as with the text controls;
     // shortcuts and Tab go on.
     QAbstractScrollArea::keyPressEvent(e);
-    const bool shortcut = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
-    if (!shortcut && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) e->accept();
+    if (textcontrols::KeepsKey(e)) e->accept();
   }
 
   void focusInEvent(QFocusEvent* e) override {
@@ -123,24 +124,8 @@ class ListBox::ViewWidget : public QAbstractScrollArea {
     Dispatch(lb_->HandlerNameFor(lb_->OnLostFocus.HandlerName(), "LostFocus"), [&] { lb_->Event_LostFocus(); });
   }
 
-  std::vector<QString> AcceptedPaths(const QMimeData* md) const {
-    std::vector<QString> out;
-    if (!md || !md->hasUrls()) return out;
-    for (const QUrl& u : md->urls())
-      if (u.isLocalFile() && lb_->Accepts(u.toLocalFile())) out.push_back(u.toLocalFile());
-    return out;
-  }
-  void dragEnterEvent(QDragEnterEvent* e) override {
-    if (!AcceptedPaths(e->mimeData()).empty()) e->acceptProposedAction();
-  }
-  void dragMoveEvent(QDragMoveEvent* e) override {
-    if (!AcceptedPaths(e->mimeData()).empty()) e->acceptProposedAction();
-  }
-  void dropEvent(QDropEvent* e) override {
-    auto paths = AcceptedPaths(e->mimeData());
-    if (paths.empty()) return;
-    e->acceptProposedAction();
-    DragItem item(std::move(paths));
+  bool Takes(const QString& path) const override { return lb_->Accepts(path); }
+  void Dropped(DragItem& item) override {
     Dispatch(lb_->HandlerNameFor(lb_->OnDropObject.HandlerName(), "DropObject"),
              [&] { lb_->Event_DropObject(item, 0); });
   }
@@ -206,8 +191,7 @@ void ListBox::ViewWidget::paintEvent(QPaintEvent*) {
   const int headH = lb_->HeadingHeight();
   const int cols = std::max(1, lb_->ColumnCount.get());
   const std::vector<int> lefts = lb_->ColumnLefts();
-  const QFont font = MakeFont(lb_->TextFont.get(), lb_->TextSize.get(), lb_->Bold.get(), lb_->Italic.get(),
-                              lb_->Underline.get());
+  const QFont font = lb_->TextStyleFont();
   const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
   const QColor highlightText = palette().color(QPalette::Active, QPalette::HighlightedText);
   const QColor gridColor(200, 200, 200);
@@ -350,7 +334,7 @@ void ListBox::InitialValueAssigned() {
 
 int ListBox::RowHeight() const {
   if (DefaultRowHeight.get() > 0) return DefaultRowHeight.get();
-  const QFont f = MakeFont(TextFont.get(), TextSize.get(), Bold.get(), Italic.get(), Underline.get());
+  const QFont f = TextStyleFont();
   return QFontMetrics(f).height() + 4;
 }
 

@@ -49,13 +49,13 @@
 #include <QVariant>
 #include <vector>
 
-#include "framework/Control.h"
+#include "framework/TextStyledControl.h"
 
 namespace fw {
 
 class DragItem;
 
-class ListBox : public RectControl {
+class ListBox : public TextStyledControl {
  public:
   ListBox();
   ~ListBox() override;
@@ -72,12 +72,6 @@ class ListBox : public RectControl {
   Property<int32_t> GridLinesHorizontal{this, "GridLinesHorizontal", 0, [this](const int32_t&) { Relayout(); }};
   Property<int32_t> GridLinesVertical{this, "GridLinesVertical", 0, [this](const int32_t&) { Relayout(); }};
   Property<int32_t> DefaultRowHeight{this, "DefaultRowHeight", -1, [this](const int32_t&) { Relayout(); }};
-  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { Relayout(); }};
-  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { Relayout(); }};
-  Property<uint8_t> TextUnit{this, "TextUnit", 0};
-  Property<bool> Bold{this, "Bold", false, [this](const bool&) { Relayout(); }};
-  Property<bool> Italic{this, "Italic", false, [this](const bool&) { Relayout(); }};
-  Property<bool> Underline{this, "Underline", false, [this](const bool&) { Relayout(); }};
   Property<bool> ShowDropIndicator{this, "ShowDropIndicator", false};
   Property<int32_t> ScrollWidth{this, "_ScrollWidth", -1};
   Property<int32_t> ScrollOffset{this, "_ScrollOffset", 0};
@@ -161,6 +155,7 @@ class ListBox : public RectControl {
   virtual void StartRowDrag(int row);
 
  private:
+  void TextStyleChanged() override { Relayout(); }
   class ViewWidget;
   friend class ViewWidget;
   struct Row {

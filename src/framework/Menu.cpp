@@ -619,10 +619,6 @@ bool IsChoosableBelow(const Shared<MenuItem>& base, const Shared<MenuItem>& item
   return false;
 }
 
-bool HeadlessPlatform() {
-  const QString p = QGuiApplication::platformName();
-  return p == QLatin1String("offscreen") || p == QLatin1String("minimal");
-}
 }  // namespace
 
 void SetPopupMenuResponder(std::function<Shared<MenuItem>(const Shared<MenuItem>& base)> responder) {
@@ -635,7 +631,7 @@ Shared<MenuItem> ShowContextualMenu(const Shared<MenuItem>& base, QPoint globalP
     Shared<MenuItem> chosen = r(base);
     return IsChoosableBelow(base, chosen) ? chosen : Shared<MenuItem>();
   }
-  if (!qApp || HeadlessPlatform()) return Shared<MenuItem>();
+  if (HeadlessPlatform()) return Shared<MenuItem>();
   std::map<QAction*, Shared<MenuItem>> actions;
   std::unique_ptr<QMenu> menu(BuildQMenu(base, &actions));
   QAction* a = menu->exec(globalPos);

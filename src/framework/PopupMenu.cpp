@@ -32,7 +32,7 @@ void PopupMenu::CheckRow(int row) const {
 }
 
 void PopupMenu::ApplyFont() {
-  if (combo_) combo_->setFont(MakeFont(TextFont.get(), TextSize.get(), Bold.get(), Italic.get(), Underline.get()));
+  if (combo_) combo_->setFont(TextStyleFont());
 }
 
 void PopupMenu::PushIndex() {

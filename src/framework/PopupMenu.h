@@ -22,23 +22,17 @@
 #include <QComboBox>
 #include <QVariant>
 
-#include "framework/Control.h"
+#include "framework/TextStyledControl.h"
 
 namespace fw {
 
-class PopupMenu : public RectControl {
+class PopupMenu : public TextStyledControl {
  public:
   PopupMenu();
   ~PopupMenu() override;
 
   Property<QString> InitialValue{this, "InitialValue", QString(), [this](const QString&) { InitialValueAssigned(); }};
   Property<int32_t> ListIndex{this, "ListIndex", -1, [this](const int32_t& old) { ListIndexAssigned(old); }};
-  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { ApplyFont(); }};
-  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { ApplyFont(); }};
-  Property<uint8_t> TextUnit{this, "TextUnit", 0};
-  Property<bool> Bold{this, "Bold", false, [this](const bool&) { ApplyFont(); }};
-  Property<bool> Italic{this, "Italic", false, [this](const bool&) { ApplyFont(); }};
-  Property<bool> Underline{this, "Underline", false, [this](const bool&) { ApplyFont(); }};
   Property<QString> DataSource{this, "DataSource"};
   Property<QString> DataField{this, "DataField"};
 
@@ -66,6 +60,7 @@ class PopupMenu : public RectControl {
   QComboBox* ComboBox() const { return combo_; }
 
  private:
+  void TextStyleChanged() override { ApplyFont(); }
   bool InDesign() const;
   void CheckRow(int row) const;
   void ApplyFont();

@@ -9,7 +9,9 @@
 #include <QPrinterInfo>
 #include <QStringList>
 #include <QWidget>
-#include <cstdio>
+
+#include "framework/Application.h"
+#include "framework/Guard.h"
 
 namespace fw {
 
@@ -20,16 +22,6 @@ const QString kHeader = QStringLiteral("ChordwellPageSetup 1");
 std::function<bool(PrintRequest&)>& Responder() {
   static std::function<bool(PrintRequest&)> r;
   return r;
-}
-
-bool HeadlessPlatform() {
-  const QString p = QGuiApplication::platformName();
-  return !qApp || p == QLatin1String("offscreen") || p == QLatin1String("minimal");
-}
-
-void Report(const QString& text) {
-  std::fprintf(stderr, "chordwell: %s\n", text.toUtf8().constData());
-  std::fflush(stderr);
 }
 
 // Reads "a,b,c,…" as numbers; false when a field is not a number or the
@@ -162,7 +154,7 @@ bool PrinterSetup::PageSetupDialog(QWidget* window) {
     return true;
   }
   if (HeadlessPlatform()) {
-    Report(QStringLiteral("page-setup dialog not shown on the %1 platform (no responder set)")
+    ReportProblem(QStringLiteral("page-setup dialog not shown on the %1 platform (no responder set)")
                .arg(QGuiApplication::platformName()));
     return false;
   }
@@ -211,7 +203,7 @@ Shared<PrinterGraphics> Begin(std::unique_ptr<QPrinter> printer) {
   auto job = std::make_shared<PrinterGraphics::Job>();
   job->printer = std::move(printer);
   if (!job->painter.begin(job->printer.get())) {
-    Report(QStringLiteral("the print job could not start (%1)")
+    ReportProblem(QStringLiteral("the print job could not start (%1)")
                .arg(job->printer->outputFormat() == QPrinter::PdfFormat ? job->printer->outputFileName()
                                                                         : job->printer->printerName()));
     return Shared<PrinterGraphics>();
@@ -245,7 +237,7 @@ Shared<PrinterGraphics> OpenPrinterDialog(const PrinterSetup& setup, QWidget* wi
     return Begin(std::move(printer));
   }
   if (HeadlessPlatform()) {
-    Report(QStringLiteral("print dialog not shown on the %1 platform (no responder set)")
+    ReportProblem(QStringLiteral("print dialog not shown on the %1 platform (no responder set)")
                .arg(QGuiApplication::platformName()));
     return Shared<PrinterGraphics>();
   }

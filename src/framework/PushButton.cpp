@@ -61,7 +61,7 @@ void PushButton::AttachToWindow(Window* w) {
 void PushButton::ApplyLook() {
   if (!view_) return;
   view_->setText(Caption);
-  view_->setFont(MakeFont(TextFont, TextSize.get(), Bold, Italic, Underline));
+  view_->setFont(TextStyleFont());
   view_->setDefault(Default);
   RefreshAccessibleName();
 }

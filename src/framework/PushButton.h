@@ -5,11 +5,11 @@
 // every style is drawn as the standard push button.
 #pragma once
 
-#include "framework/Control.h"
+#include "framework/TextStyledControl.h"
 
 namespace fw {
 
-class PushButton : public RectControl {
+class PushButton : public TextStyledControl {
  public:
   PushButton();
   ~PushButton() override;
@@ -18,12 +18,6 @@ class PushButton : public RectControl {
   Property<bool> Default{this, "Default", false, [this](const bool&) { ApplyLook(); }};
   Property<bool> Cancel{this, "Cancel", false};
   Property<int32_t> ButtonStyle{this, "ButtonStyle", 0};
-  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { ApplyLook(); }};
-  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { ApplyLook(); }};
-  Property<uint8_t> TextUnit{this, "TextUnit", 0};
-  Property<bool> Bold{this, "Bold", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Italic{this, "Italic", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Underline{this, "Underline", false, [this](const bool&) { ApplyLook(); }};
 
   Event<void(Control*)> OnAction;
   virtual void Event_Action() { OnAction(this); }
@@ -35,6 +29,7 @@ class PushButton : public RectControl {
   QString ShownText() const override { return Caption; }
 
  private:
+  void TextStyleChanged() override { ApplyLook(); }
   class View;
   class KeyFilter;
   void ApplyLook();

@@ -81,7 +81,7 @@ RadioButton::~RadioButton() = default;
 void RadioButton::ApplyLook() {
   if (!view_) return;
   view_->setText(Caption);
-  view_->setFont(MakeFont(TextFont, TextSize.get(), Bold, Italic, Underline));
+  view_->setFont(TextStyleFont());
   RefreshAccessibleName();
 }
 

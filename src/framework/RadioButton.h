@@ -9,22 +9,16 @@
 // MouseDown leaves to the button raises no MouseUp.
 #pragma once
 
-#include "framework/Control.h"
+#include "framework/TextStyledControl.h"
 
 namespace fw {
 
-class RadioButton : public RectControl {
+class RadioButton : public TextStyledControl {
  public:
   RadioButton();
   ~RadioButton() override;
 
   Property<QString> Caption{this, "Caption", QString(), [this](const QString&) { ApplyLook(); }};
-  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { ApplyLook(); }};
-  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { ApplyLook(); }};
-  Property<uint8_t> TextUnit{this, "TextUnit", 0};
-  Property<bool> Bold{this, "Bold", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Italic{this, "Italic", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Underline{this, "Underline", false, [this](const bool&) { ApplyLook(); }};
   Property<bool> Value{this, "Value", false, [this](const bool&) { ValueSet(); }};
 
   Event<void(Control*)> OnAction;
@@ -41,6 +35,7 @@ class RadioButton : public RectControl {
   QString ShownText() const override { return Caption; }
 
  private:
+  void TextStyleChanged() override { ApplyLook(); }
   class View;
   friend class View;
   void ApplyLook();

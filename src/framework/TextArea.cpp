@@ -6,22 +6,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <optional>
 
 #include "framework/Graphics.h"
 #include "framework/Guard.h"
-#include "framework/KeyText.h"
+#include "framework/TextControls.h"
 
 namespace fw {
 
-namespace {
-
-QString ToWidgetText(QString t) {
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t;
-}
-
-}  // namespace
+using textcontrols::WithLineFeeds;
 
 // The editor: a single-line area turns pasted line breaks into blanks.
 class TextArea::Editor_ : public QPlainTextEdit {
@@ -34,15 +27,14 @@ class TextArea::Editor_ : public QPlainTextEdit {
       QPlainTextEdit::insertFromMimeData(source);
       return;
     }
-    QString t = ToWidgetText(source->text());
+    QString t = WithLineFeeds(source->text());
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     textCursor().insertText(t);
   }
   // A key the area does not use stays with it (see TextField.cpp).
   void keyPressEvent(QKeyEvent* e) override {
     QPlainTextEdit::keyPressEvent(e);
-    const bool shortcut = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
-    if (!shortcut && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) e->accept();
+    if (textcontrols::KeepsKey(e)) e->accept();
   }
 
  private:
@@ -54,31 +46,18 @@ class TextArea::Filter : public QObject {
   explicit Filter(TextArea* a) : QObject(a), a_(a) {}
 
   bool eventFilter(QObject* o, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::KeyPress: {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-        const QString key = KeyText(ke);
-        if (key.isEmpty()) return false;
-        if (key == QString(QChar(9)) && !a_->AcceptTabs.get()) return false;  // focus moves on
-        const bool rejected = Dispatch(a_->HandlerNameFor(a_->OnKeyDown.HandlerName(), "KeyDown"),
-                                       [&] { return a_->Event_KeyDown(key); }, false);
-        const bool lineBreak = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-        if (rejected || (lineBreak && !a_->Multiline.get())) {
-          ke->accept();
-          return true;
-        }
-        return false;
+    if (e->type() == QEvent::KeyPress) {
+      auto* ke = static_cast<QKeyEvent*>(e);
+      const std::optional<bool> rejected = a_->KeyPressed(ke, a_->AcceptTabs.get());
+      if (!rejected) return false;
+      const bool lineBreak = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+      if (*rejected || (lineBreak && !a_->Multiline.get())) {
+        ke->accept();
+        return true;
       }
-      case QEvent::FocusIn:
-        Dispatch(a_->HandlerNameFor(a_->OnGotFocus.HandlerName(), "GotFocus"), [&] { a_->Event_GotFocus(); });
-        break;
-      case QEvent::FocusOut:
-        Dispatch(a_->HandlerNameFor(a_->OnLostFocus.HandlerName(), "LostFocus"), [&] { a_->Event_LostFocus(); });
-        break;
-      default:
-        break;
+      return false;
     }
+    a_->FocusEvent(e);
     return QObject::eventFilter(o, e);
   }
 
@@ -121,23 +100,17 @@ void TextArea::ApplyLook() {
   edit_->setHorizontalScrollBarPolicy(ScrollbarHorizontal.get() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   edit_->setVerticalScrollBarPolicy(ScrollbarVertical.get() && Multiline.get() ? Qt::ScrollBarAsNeeded
                                                                                 : Qt::ScrollBarAlwaysOff);
-  edit_->setFont(MakeFont(TextFont.get(), TextSize.get(), Bold.get(), Italic.get(), Underline.get()));
-  Qt::Alignment a = Qt::AlignLeft;
-  if (Alignment.get() == 2) a = Qt::AlignHCenter;
-  else if (Alignment.get() == 3) a = Qt::AlignRight;
+  edit_->setFont(TextStyleFont());
   QTextOption option = edit_->document()->defaultTextOption();
-  option.setAlignment(a);
+  option.setAlignment(textcontrols::HorizontalAlignment(Alignment.get()));
   edit_->document()->setDefaultTextOption(option);
-  QPalette p = edit_->palette();
-  p.setColor(QPalette::Text, TextColor.get().ToQColor());
-  p.setColor(QPalette::Base, BackColor.get().ToQColor());
-  edit_->setPalette(p);
+  textcontrols::SetTextColours(edit_, TextColor.get(), BackColor.get());
 }
 
 void TextArea::TextAssigned(const QString& previous) {
-  if (edit_ && WidgetText() != ToWidgetText(Text.get()).replace(QLatin1Char('\n'), QLatin1Char('\r'))) {
+  if (edit_ && WidgetText() != WithLineFeeds(Text.get()).replace(QLatin1Char('\n'), QLatin1Char('\r'))) {
     pushing_ = true;
-    edit_->setPlainText(ToWidgetText(Text.get()));
+    edit_->setPlainText(WithLineFeeds(Text.get()));
     pushing_ = false;
     SyncSelection();
   }
@@ -153,7 +126,7 @@ void TextArea::WidgetTextChanged() {
     const int pos = std::min<int>(edit_->textCursor().position(), LimitText.get());
     now.truncate(LimitText.get());
     pushing_ = true;
-    edit_->setPlainText(ToWidgetText(now));
+    edit_->setPlainText(WithLineFeeds(now));
     QTextCursor c = edit_->textCursor();
     c.setPosition(pos);
     edit_->setTextCursor(c);

@@ -17,11 +17,11 @@
 
 #include <QPlainTextEdit>
 
-#include "framework/Control.h"
+#include "framework/EditableText.h"
 
 namespace fw {
 
-class TextArea : public RectControl {
+class TextArea : public EditableText {
  public:
   TextArea();
   ~TextArea() override;
@@ -35,12 +35,6 @@ class TextArea : public RectControl {
   Property<Color> TextColor{this, "TextColor", Color(0, 0, 0), [this](const Color&) { ApplyLook(); }};
   Property<Color> BackColor{this, "BackColor", Color(255, 255, 255), [this](const Color&) { ApplyLook(); }};
   Property<bool> HasBackColor{this, "HasBackColor", false};
-  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { ApplyLook(); }};
-  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { ApplyLook(); }};
-  Property<uint8_t> TextUnit{this, "TextUnit", 0};
-  Property<bool> Bold{this, "Bold", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Italic{this, "Italic", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Underline{this, "Underline", false, [this](const bool&) { ApplyLook(); }};
   Property<double> LineHeight{this, "LineHeight", 0.0};
   Property<double> LineSpacing{this, "LineSpacing", 1.0};
   Property<QString> Text{this, "Text", QString(), [this](const QString& old) { TextAssigned(old); }};
@@ -57,25 +51,14 @@ class TextArea : public RectControl {
   Property<QString> DataSource{this, "DataSource"};
   Property<QString> DataField{this, "DataField"};
 
-  Attribute<int32_t> SelStart{0, [this](const int32_t&) { SelStartAssigned(); }};
-  Attribute<int32_t> SelLength{0, [this](const int32_t&) { SelLengthAssigned(); }};
-  Attribute<QString> SelText{QString(), [this](const QString&) { SelTextAssigned(); }};
-
-  Event<void(Control*)> OnTextChange;
-  Event<bool(Control*, QString)> OnKeyDown;
-
-  virtual void Event_TextChange() { OnTextChange(this); }
-  virtual bool Event_KeyDown(const QString& key) { return OnKeyDown(this, key); }
-  virtual void Event_GotFocus() { OnGotFocus(this); }
-  virtual void Event_LostFocus() { OnLostFocus(this); }
-
-  void SelectAll();
+  void SelectAll() override;
 
   QString ShownText() const override { return Text; }
 
   QPlainTextEdit* Editor() const { return edit_; }
 
  private:
+  void TextStyleChanged() override { ApplyLook(); }
   class Filter;
   class Editor_;
   friend class Editor_;
@@ -83,9 +66,9 @@ class TextArea : public RectControl {
   void TextAssigned(const QString& previous);
   void WidgetTextChanged();
   void SyncSelection();
-  void SelStartAssigned();
-  void SelLengthAssigned();
-  void SelTextAssigned();
+  void SelStartAssigned() override;
+  void SelLengthAssigned() override;
+  void SelTextAssigned() override;
   QString WidgetText() const;
 
   QPlainTextEdit* edit_ = nullptr;

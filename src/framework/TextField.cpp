@@ -6,25 +6,17 @@
 
 #include "framework/Graphics.h"
 #include "framework/Guard.h"
-#include "framework/KeyText.h"
+#include "framework/TextControls.h"
 
 namespace fw {
 
 namespace {
 
-// A key the field does not use stays with it: the window's KeyDown is for
-// keys typed while no control has the focus. Tab (focus) and keys with Ctrl,
-// Meta or Alt (shortcuts) go on as usual.
-bool KeepsKey(const QKeyEvent* e) {
-  if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
-  return e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;
-}
-
 class FieldEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     QLineEdit::keyPressEvent(e);
-    if (KeepsKey(e)) e->accept();
+    if (textcontrols::KeepsKey(e)) e->accept();
   }
 };
 
@@ -36,27 +28,13 @@ class TextField::Filter : public QObject {
   explicit Filter(TextField* f) : QObject(f), f_(f) {}
 
   bool eventFilter(QObject* o, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::KeyPress: {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-        const QString key = KeyText(ke);
-        if (key.isEmpty()) return false;
-        if (key == QString(QChar(9)) && !f_->AcceptTabs.get()) return false;  // focus moves on
-        const bool rejected = Dispatch(f_->HandlerNameFor(f_->OnKeyDown.HandlerName(), "KeyDown"),
-                                       [&] { return f_->Event_KeyDown(key); }, false);
-        if (rejected) ke->accept();
-        return rejected;
-      }
-      case QEvent::FocusIn:
-        Dispatch(f_->HandlerNameFor(f_->OnGotFocus.HandlerName(), "GotFocus"), [&] { f_->Event_GotFocus(); });
-        break;
-      case QEvent::FocusOut:
-        Dispatch(f_->HandlerNameFor(f_->OnLostFocus.HandlerName(), "LostFocus"), [&] { f_->Event_LostFocus(); });
-        break;
-      default:
-        break;
+    if (e->type() == QEvent::KeyPress) {
+      auto* ke = static_cast<QKeyEvent*>(e);
+      const bool rejected = f_->KeyPressed(ke, f_->AcceptTabs.get()).value_or(false);
+      if (rejected) ke->accept();
+      return rejected;
     }
+    f_->FocusEvent(e);
     return QObject::eventFilter(o, e);
   }
 
@@ -90,15 +68,9 @@ void TextField::ApplyLook() {
   edit_->setReadOnly(ReadOnly.get());
   edit_->setPlaceholderText(CueText.get());
   edit_->setMaxLength(LimitText.get() > 0 ? LimitText.get() : 32767);
-  edit_->setFont(MakeFont(TextFont.get(), TextSize.get(), Bold.get(), Italic.get(), Underline.get()));
-  Qt::Alignment a = Qt::AlignLeft;
-  if (Alignment.get() == 2) a = Qt::AlignHCenter;
-  else if (Alignment.get() == 3) a = Qt::AlignRight;
-  edit_->setAlignment(a | Qt::AlignVCenter);
-  QPalette p = edit_->palette();
-  p.setColor(QPalette::Text, TextColor.get().ToQColor());
-  p.setColor(QPalette::Base, BackColor.get().ToQColor());
-  edit_->setPalette(p);
+  edit_->setFont(TextStyleFont());
+  edit_->setAlignment(textcontrols::HorizontalAlignment(Alignment.get()) | Qt::AlignVCenter);
+  textcontrols::SetTextColours(edit_, TextColor.get(), BackColor.get());
   RefreshAccessibleName();
 }
 

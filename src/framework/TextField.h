@@ -25,11 +25,11 @@
 
 #include <QLineEdit>
 
-#include "framework/Control.h"
+#include "framework/EditableText.h"
 
 namespace fw {
 
-class TextField : public RectControl {
+class TextField : public EditableText {
  public:
   TextField();
   ~TextField() override;
@@ -40,12 +40,6 @@ class TextField : public RectControl {
   Property<Color> TextColor{this, "TextColor", Color(0, 0, 0), [this](const Color&) { ApplyLook(); }};
   Property<Color> BackColor{this, "BackColor", Color(255, 255, 255), [this](const Color&) { ApplyLook(); }};
   Property<QString> Format{this, "Format"};
-  Property<QString> TextFont{this, "TextFont", QStringLiteral("System"), [this](const QString&) { ApplyLook(); }};
-  Property<float> TextSize{this, "TextSize", 0.0f, [this](const float&) { ApplyLook(); }};
-  Property<uint8_t> TextUnit{this, "TextUnit", 0};
-  Property<bool> Bold{this, "Bold", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Italic{this, "Italic", false, [this](const bool&) { ApplyLook(); }};
-  Property<bool> Underline{this, "Underline", false, [this](const bool&) { ApplyLook(); }};
   Property<QString> CueText{this, "CueText", QString(), [this](const QString&) { ApplyLook(); }};
   Property<QString> Text{this, "Text", QString(), [this](const QString& old) { TextAssigned(old); }};
   Property<QString> Mask{this, "Mask"};
@@ -59,20 +53,7 @@ class TextField : public RectControl {
   Property<QString> DataSource{this, "DataSource"};
   Property<QString> DataField{this, "DataField"};
 
-  Attribute<int32_t> SelStart{0, [this](const int32_t&) { SelStartAssigned(); }};
-  Attribute<int32_t> SelLength{0, [this](const int32_t&) { SelLengthAssigned(); }};
-  Attribute<QString> SelText{QString(), [this](const QString&) { SelTextAssigned(); }};
-
-  Event<void(Control*)> OnTextChange;
-  Event<bool(Control*, QString)> OnKeyDown;
-
-  virtual void Event_TextChange() { OnTextChange(this); }
-  virtual bool Event_KeyDown(const QString& key) { return OnKeyDown(this, key); }
-  virtual void Event_GotFocus() { OnGotFocus(this); }
-  virtual void Event_LostFocus() { OnLostFocus(this); }
-
-  // Selects the whole text.
-  void SelectAll();
+  void SelectAll() override;
 
   // A password field never gives its text away.
   QString ShownText() const override { return Password.get() ? QString() : Text.get(); }
@@ -80,14 +61,15 @@ class TextField : public RectControl {
   QLineEdit* LineEdit() const { return edit_; }
 
  private:
+  void TextStyleChanged() override { ApplyLook(); }
   class Filter;
   void ApplyLook();
   void TextAssigned(const QString& previous);
   void WidgetTextChanged(const QString& text);
   void SyncSelection();
-  void SelStartAssigned();
-  void SelLengthAssigned();
-  void SelTextAssigned();
+  void SelStartAssigned() override;
+  void SelLengthAssigned() override;
+  void SelTextAssigned() override;
 
   QLineEdit* edit_ = nullptr;
   Filter* filter_ = nullptr;

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "framework/Application.h"
+#include "framework/FileDrop.h"
 #include "framework/Files.h"
 #include "framework/Guard.h"
 #include "framework/KeyText.h"
@@ -41,9 +42,9 @@ Shared<FolderItem> DragItem::Item() const {
 }
 
 // The window's body: backdrop, window mouse events and file drops.
-class Window::BodyWidget : public QWidget {
+class Window::BodyWidget : public FileDropWidget<QWidget> {
  public:
-  explicit BodyWidget(Window* w) : QWidget(w), w_(w) { setMouseTracking(true); }
+  explicit BodyWidget(Window* w) : FileDropWidget<QWidget>(w), w_(w) { setMouseTracking(true); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -93,32 +94,12 @@ class Window::BodyWidget : public QWidget {
   void leaveEvent(QEvent*) override {
     Dispatch(w_->HandlerPrefix() + QStringLiteral(".MouseExit"), [&] { w_->Event_MouseExit(); });
   }
-  std::vector<QString> AcceptedPaths(const QMimeData* md) const {
-    std::vector<QString> out;
-    if (!md || !md->hasUrls()) return out;
-    for (const QUrl& u : md->urls()) {
-      if (!u.isLocalFile()) continue;
-      const QString path = u.toLocalFile();
-      for (const QString& t : w_->dropTypes_) {
-        if (FileTypeAccepts(t, path)) {
-          out.push_back(path);
-          break;
-        }
-      }
-    }
-    return out;
+  bool Takes(const QString& path) const override {
+    for (const QString& t : w_->dropTypes_)
+      if (FileTypeAccepts(t, path)) return true;
+    return false;
   }
-  void dragEnterEvent(QDragEnterEvent* e) override {
-    if (!AcceptedPaths(e->mimeData()).empty()) e->acceptProposedAction();
-  }
-  void dragMoveEvent(QDragMoveEvent* e) override {
-    if (!AcceptedPaths(e->mimeData()).empty()) e->acceptProposedAction();
-  }
-  void dropEvent(QDropEvent* e) override {
-    auto paths = AcceptedPaths(e->mimeData());
-    if (paths.empty()) return;
-    e->acceptProposedAction();
-    DragItem item(std::move(paths));
+  void Dropped(DragItem& item) override {
     Dispatch(w_->HandlerPrefix() + QStringLiteral(".DropObject"), [&] { w_->Event_DropObject(item, 0); });
   }
 

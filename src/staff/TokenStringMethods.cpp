@@ -11,28 +11,13 @@ void MW_MW::ChangeTavro(const QString& text) {
   const std::vector<QString> tokens = staff::TokensOf(text);
   ClearNotes();
   ChangeKeyC();
-  NoteCV* last = nullptr;
   for (int32_t i = 1; i <= int32_t(tokens.size()); ++i) {
-    NoteCV* m = NewNote(*this);
     const staff::LoadedToken t = staff::ReadToken(tokens[size_t(i - 1)], i);
-    m->note = t.note;
-    m->nline = t.nline;
-    m->sf = t.sf;
-    m->sib = t.sib;
-    m->ks = t.ks;
-    m->noteNo = t.noteNo;
-    m->ve = t.ve;
-    m->dr = t.dr;
-    m->Left = t.Left;
-    m->Top = t.Top;
-    if (!t.rest) m->position = t.position;
-    m->ShowGlyph();
-    m->Visible = true;
-    last = m;
+    CopyNote(t.Left, t.Top, t.position, t.noteNo, t.nline, t.sf, t.sib, t.ks, t.ve, t.dr, t.note);
   }
   // With no token the insertion point stays where clearing put it.
-  if (last) {
-    preNote[0] = last->Left + staff::kInsertionNoteStep;
+  if (!tokens.empty()) {
+    preNote[0] = staff::TokenLeft(int32_t(tokens.size())) + staff::kInsertionNoteStep;
     NoteChanged = true;
   }
 }

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "staff/Bars.h"
+
 namespace staff {
 
 constexpr int32_t kMaxTokens = 192;
@@ -29,20 +31,11 @@ std::vector<QString> TokensOf(const QString& text);
 // Left of token i, counted from 1.
 constexpr int32_t TokenLeft(int32_t i) { return 32 * i + 96 + 16 * ((i - 1) / 4); }
 
-// One note control as the loader writes it from a token.
-struct LoadedToken {
-  QString note;     // the token as read
-  int32_t nline = 0;
-  int32_t sf = 0;
-  int32_t sib = 0;
-  int32_t ks = 0;
-  int32_t noteNo = 0;
-  QString ve;
-  QString dr;
-  int32_t Left = 0;
-  int32_t Top = 0;
+// One note control as the loader writes it from a token: the eleven values
+// of a note (note is the token as read; position, the u glyph set, is set
+// for notes only), and whether it is a rest.
+struct LoadedToken : bars::NoteRecord {
   bool rest = false;
-  bool position = false;  // the glyph set: true for the u pictures (notes only)
 };
 
 // Reads token i (counted from 1). The pitch name is the token less its last

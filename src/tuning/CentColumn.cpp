@@ -3,7 +3,7 @@
 namespace tuning {
 
 CentColumn::CentColumn() {
-  for (int32_t i = 0; i < kRows; ++i) rows_[std::size_t(i)].cents = 100 * i;
+  for (int32_t i = 0; i < kRows; ++i) rows_[std::size_t(i)].cents = EqualCents(i);
 }
 
 void CentColumn::Put(int32_t i, int32_t cents, int32_t deviation) {

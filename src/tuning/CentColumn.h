@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tuning/Temperaments.h"
+
 namespace tuning {
 
 class CentColumn {
@@ -22,7 +24,7 @@ class CentColumn {
     int32_t deviation = 0;  // what the cent-difference column shows
     int32_t slider = 0;     // the slider position the row is in step with
   };
-  static constexpr int32_t kRows = 12;
+  static constexpr int32_t kRows = kPitchClassCount;
 
   // Rows of equal temperament: 100 i cents, no deviation, sliders at 0.
   CentColumn();

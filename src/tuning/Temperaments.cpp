@@ -30,7 +30,7 @@ QString RatioLabel(const QString& labels, int32_t pitchClass, int32_t reference)
 }
 
 QString CentFrequencyText(double cents, double centsOfA) {
-  return fw::Str(440.0 * std::pow(2.0, (cents - centsOfA) / 1200.0));
+  return fw::Str(kReferenceHz * std::pow(2.0, (cents - centsOfA) / 1200.0));
 }
 
 Rows EqualTemperament(Tables& t) {
@@ -38,12 +38,12 @@ Rows EqualTemperament(Tables& t) {
   const double semitone = Semitone();
   for (int32_t n = 0; n <= 127; ++n) {
     t.p.at(size_t(n)) = 256 * n;
-    t.h.at(size_t(n)) = float(440.0 * std::pow(semitone, double(n - 69)));
+    t.h.at(size_t(n)) = float(kReferenceHz * std::pow(semitone, double(n - kReferenceNote)));
   }
   Rows rows;
   for (int32_t i = 0; i < kPitchClassCount; ++i) {
-    t.sent.at(size_t(i)) = 100 * i;
-    rows[size_t(i)] = {RatioLabel(t.sentStr, i, 0), 100 * i, 0, Thousandths(t.h.at(size_t(60 + i)))};
+    t.sent.at(size_t(i)) = EqualCents(i);
+    rows[size_t(i)] = {RatioLabel(t.sentStr, i, 0), EqualCents(i), 0, Thousandths(t.h.at(size_t(60 + i)))};
   }
   return rows;
 }
@@ -52,7 +52,7 @@ Rows RatioTemperament(const RatioData& data, int32_t keyN, Tables& t) {
   const int32_t key = KeyIndex(keyN);
   const int32_t a = TonicPitchClass(key);
   const Fraction tonic = data.tonics[key];
-  const float b = float(440.0 * tonic.num / tonic.den);
+  const float b = float(kReferenceHz * tonic.num / tonic.den);
 
   t.scale.at(0) = b;
   for (int32_t k = 1; k < kPitchClassCount; ++k) {
@@ -67,7 +67,7 @@ Rows RatioTemperament(const RatioData& data, int32_t keyN, Tables& t) {
       t.h.at(size_t(12 * j + a + k)) = float(std::ldexp(double(t.scale.at(size_t(k))), j - 5));
     for (int32_t k = 0; k < kPitchClassCount; ++k) {
       const double hz = std::ldexp(double(t.scale.at(size_t(k))), j - 5);
-      t.p.at(size_t(12 * j + a + k)) = fw::ToInt32((std::log(hz / 440.0) / lnSemitone + 69.0) * 256.0);
+      t.p.at(size_t(12 * j + a + k)) = fw::ToInt32((std::log(hz / kReferenceHz) / lnSemitone + kReferenceNote) * 256.0);
     }
   }
 
@@ -77,7 +77,7 @@ Rows RatioTemperament(const RatioData& data, int32_t keyN, Tables& t) {
     const float hz = t.h.at(size_t(i + 60));
     const int32_t cents = int32_t(fw::Round(1200.0 * std::log(double(hz) / tonicHz) / std::log(2.0)));
     t.sent.at(size_t(i)) = cents;
-    rows[size_t(i)] = {RatioLabel(t.sentStr, i, a), cents, cents - 100 * (i - a),
+    rows[size_t(i)] = {RatioLabel(t.sentStr, i, a), cents, cents - EqualCents(i - a),
                        data.thousandths ? Thousandths(hz) : fw::Str(double(hz))};
   }
   return rows;
@@ -93,7 +93,7 @@ Rows HistoricalTemperament(int32_t n, Tables& t) {
   for (int32_t i = 0; i < kPitchClassCount; ++i) {
     t.sent.at(size_t(i)) = cents[i];
     // Every row's frequency from the set's own cents, A at 440 Hz.
-    rows[size_t(i)] = {RatioLabel(t.sentStr, i, 0), cents[i], cents[i] - 100 * i,
+    rows[size_t(i)] = {RatioLabel(t.sentStr, i, 0), cents[i], cents[i] - EqualCents(i),
                        data ? CentFrequencyText(cents[i], cents[kPitchClassA]) : QString()};
   }
   CentPitches(cents, t.p);

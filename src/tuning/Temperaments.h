@@ -32,6 +32,13 @@ constexpr int32_t kLabelCount = 23;
 constexpr int32_t kHistoricalCount = 4;
 // Pitch class of the row that is always 440 Hz.
 constexpr int32_t kPitchClassA = 9;
+// The pitch every temperament is tuned to: A4, note 69, at 440 Hz.
+constexpr int32_t kReferenceNote = 69;
+constexpr double kReferenceHz = 440.0;
+
+// Cents of a pitch class above C in equal temperament (also of a negative
+// distance between pitch classes).
+constexpr int32_t EqualCents(int32_t pitchClass) { return 100 * pitchClass; }
 
 // keyN as the tables read it: itself within 0..14, else 0 (C major).
 int32_t KeyIndex(int32_t keyN);

@@ -6,6 +6,11 @@
 
 namespace tuning {
 
+void ShowCents(MW_MW& w, int32_t i, int32_t cents, int32_t deviation) {
+  w.EFN(i)->Text = fw::Str(deviation);
+  w.EFS(i)->Text = fw::Str(cents);
+}
+
 void ShowRows(MW_MW& w, const Rows& rows) {
   for (int32_t i = 0; i < kPitchClassCount; ++i) {
     const Row& row = rows[size_t(i)];
@@ -14,8 +19,7 @@ void ShowRows(MW_MW& w, const Rows& rows) {
     fw::Ref<fw::Slider> slider = w.SLN(i);
     slider->Value = row.deviation;  // held within the slider's range
     w.centColumn.Settle(i, slider->Value);
-    w.EFN(i)->Text = fw::Str(row.deviation);
-    w.EFS(i)->Text = fw::Str(row.cents);
+    ShowCents(w, i, row.cents, row.deviation);
     w.EFF(i)->Text = row.frequency;
   }
 }
@@ -52,8 +56,7 @@ void MW_MW::SLN_ValueChanged(fw::Slider* c) {
   const int32_t i = c->Index;
   if (i < 0 || i >= tuning::CentColumn::kRows) return;
   const tuning::CentColumn::Row& row = centColumn.SliderAt(i, c->Value);
-  EFN(i)->Text = fw::Str(row.deviation);
-  EFS(i)->Text = fw::Str(row.cents);
+  tuning::ShowCents(*this, i, row.cents, row.deviation);
 }
 
 // The cent column, read as cents above C, becomes the tuned-pitch table,
@@ -71,5 +74,5 @@ void MW_MW::PBS_Action(fw::PushButton*) {
 // The cents of equal temperament, 0 to 1100, before any temperament is
 // computed.
 void MW_MW::EFS_Open(fw::TextField*) {
-  for (size_t i = 0; i < sent.size(); ++i) sent[i] = int32_t(i) * 100;
+  for (size_t i = 0; i < sent.size(); ++i) sent[i] = tuning::EqualCents(int32_t(i));
 }

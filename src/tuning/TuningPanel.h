@@ -12,4 +12,8 @@ namespace tuning {
 // shows the row's deviation also where the slider cannot hold it.
 void ShowRows(MW_MW& w, const Rows& rows);
 
+// Shows row i's cents in the cent column and its deviation from equal
+// temperament in the cent-difference column.
+void ShowCents(MW_MW& w, int32_t i, int32_t cents, int32_t deviation);
+
 }  // namespace tuning

@@ -123,8 +123,8 @@ TEST(AccompanimentPatterns, NotesBeyondTheStaffAreFoldedOntoIt) {
   const auto& pattern = chords::PatternNotes(40);
   for (size_t i = 0; i < notes.size(); ++i) {
     const int32_t unfolded = sus4High[size_t(pattern[i].tone)] + pattern[i].raise;
-    EXPECT_GE(notes[i].note, chords::kLowestStaffNote);
-    EXPECT_LE(notes[i].note, chords::kHighestStaffNote);
+    EXPECT_GE(notes[i].note, notes::kLowestStaffNote);
+    EXPECT_LE(notes[i].note, notes::kHighestStaffNote);
     EXPECT_EQ((unfolded - notes[i].note) % 12, 0);
     if (unfolded <= 108) {
       EXPECT_EQ(notes[i].note, unfolded);

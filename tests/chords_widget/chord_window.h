@@ -1,7 +1,7 @@
-// The real main window built offscreen for the chord tests: the chord page
-// on show, the manual clock, the recording note player, the message
-// dialogs answered by a responder, and helpers to click the chord panel
-// and read the score.
+// The real main window built offscreen for the chord tests (the shared
+// set-up of main_window_fixture.h, a handler that throws failing the test)
+// with the chord page on show, and helpers to click the chord panel and
+// read the score.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,13 +10,12 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QWidget>
-#include <QWindow>
-#include <memory>
 #include <vector>
 
 #include "app/MW.h"
 #include "framework/Framework.h"
 #include "keyboard/keyboard_fixture.h"
+#include "main_window_fixture.h"
 #include "notes/NoteCV.h"
 #include "test_support.h"
 
@@ -36,21 +35,11 @@ struct Written {
   int32_t top;
 };
 
-class ChordWindow : public ::testing::Test {
+class ChordWindow : public testsupport::MainWindowTest {
  protected:
+  ChordWindow() { checkHandlers = true; }
   void SetUp() override {
-    fw::SetClock(&clock);
-    clock.AdvanceTicks(6000);
-    fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
-      asked.push_back(d.Message);
-      return answer;
-    });
-    fw::SetFileDialogResponder([](const fw::FileDialogRequest&) { return QString(); });
-    BeforeBuild();
-    w = std::make_unique<MW_MW>();
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
+    OpenWindow();
     // The chord page on show, as its page button shows it.
     w->NPP()->Visible = true;
     w->NPP()->Value = 1;
@@ -59,48 +48,27 @@ class ChordWindow : public ::testing::Test {
     w->NoteChanged = false;
     asked.clear();
     fw::DefaultRecordingSink().Clear();
-    exceptions = fw::ReportedExceptionCount();
+    handlerExceptions = fw::ReportedExceptionCount();
   }
-  void TearDown() override {
-    EXPECT_EQ(fw::ReportedExceptionCount(), exceptions) << "a handler threw";
-    w.reset();
-    fw::SetPopupMenuResponder(nullptr);
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
-    fw::SetClock(nullptr);
-  }
-  virtual void BeforeBuild() {}
 
-  // Mouse input through the window system's entry point, at a point of a
-  // control (its centre by default).
-  void Send(QWidget* target, QPoint pos, QEvent::Type type, Qt::MouseButtons buttons) {
-    QWindow* win = w->windowHandle();
-    ASSERT_NE(win, nullptr);
-    const QPoint global = target->mapToGlobal(pos);
-    ts += type == QEvent::MouseButtonPress ? 5000 : 10;  // never a double click
-    qt_handleMouseEvent(win, win->mapFromGlobal(QPointF(global)), QPointF(global), buttons, Qt::LeftButton, type,
-                        Qt::NoModifier, ts);
-    QApplication::processEvents();
-  }
+  // A click at the centre of a control, through the window system's entry
+  // point (never a double click).
   void Click(fw::RectControl& c) {
     QWidget* t = c.Widget();
     const QPoint mid(t->width() / 2, t->height() / 2);
-    Send(t, mid, QEvent::MouseMove, Qt::NoButton);
-    Send(t, mid, QEvent::MouseButtonPress, Qt::LeftButton);
-    Send(t, mid, QEvent::MouseButtonRelease, Qt::NoButton);
+    mouse.Move(t, mid);
+    mouse.Click(t, mid);
   }
   // The pointer moves off the chord panel, onto the window's body.
-  void PointerAway() { Send(w.get(), QPoint(1500, 640), QEvent::MouseMove, Qt::NoButton); }
+  void PointerAway() { mouse.Move(w.get(), QPoint(1500, 640)); }
 
   void ClickRoot(int32_t i) { Click(*w->CKBB(i)); }
   void ClickType(int32_t i) { Click(*w->CTBB(i)); }
 
   // What the score player heard since the last clear.
   HeardList Heard() {
-    const int ch = w->NP(1)->Channel();
     HeardList out;
-    for (const auto& e : fw::DefaultRecordingSink().Notes())
-      if (e.channel == ch) out.push_back({e.note, e.velocity});
+    for (const auto& e : NotesOf(1)) out.push_back({e.note, e.velocity});
     return out;
   }
 
@@ -118,26 +86,10 @@ class ChordWindow : public ::testing::Test {
       if (n.x >= 120 + 144 * b && n.x < 264 + 144 * b) out.push_back(n);
     return out;
   }
-  int32_t NoteCount() {
-    int32_t n = 0;
-    while (w->ICV(n + 1)) ++n;
-    return n;
-  }
-
   // Chooses the entry of that text in a canvas's contextual menu, as a
   // contextual click does; returns the menu's entries.
   fw::Shared<fw::MenuItem> ChooseFromMenu(fw::Canvas& c, const QString& text) {
-    fw::Shared<fw::MenuItem> offered;
-    fw::SetPopupMenuResponder([&](const fw::Shared<fw::MenuItem>& base) {
-      offered = base;
-      fw::Shared<fw::MenuItem> pick;
-      for (int i = 0; i < base->Count(); ++i)
-        if (base->Item(i)->Text.get() == text) pick = base->Item(i);
-      return pick;
-    });
-    c.RunContextualMenu(10, 10);
-    fw::SetPopupMenuResponder(nullptr);
-    return offered;
+    return testsupport::ChooseFromContextualMenu(c, text, QPoint(10, 10));
   }
 
   // Types text into a field key by key, as the keyboard does.
@@ -169,12 +121,7 @@ class ChordWindow : public ::testing::Test {
     return path;
   }
 
-  fw::ManualClock clock;
-  std::unique_ptr<MW_MW> w;
-  std::vector<QString> asked;
-  int answer = 2;  // cancel
-  int exceptions = 0;
-  int ts = 700000;
+  testsupport::SystemMouse mouse;
 };
 
 }  // namespace chordtest

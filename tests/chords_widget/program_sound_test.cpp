@@ -30,16 +30,12 @@ double Hz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 class ProgramSound : public chordtest::ChordWindow {
  protected:
-  void BeforeBuild() override {
-    sink_ = std::make_unique<fw::FluidSynthSink>();
-    fw::SetNoteSink(sink_.get());
+  std::unique_ptr<fw::NoteSink> MakeNoteSink() override {
+    auto sink = std::make_unique<fw::FluidSynthSink>();
+    sink_ = sink.get();
+    return sink;
   }
-  void TearDown() override {
-    ChordWindow::TearDown();
-    fw::SetNoteSink(nullptr);
-    sink_.reset();
-  }
-  std::unique_ptr<fw::FluidSynthSink> sink_;
+  fw::FluidSynthSink* sink_ = nullptr;
 };
 
 TEST_F(ProgramSound, DISABLED_AChordRootSoundsItsFourTonesUntilThePointerLeaves) {

@@ -166,6 +166,6 @@ TEST_F(ChordWindow, ArpeggioNotesAboveTheStaffAreFoldedOntoIt) {
   EXPECT_EQ(bar.back().noteNo, 97);  // 133 three octaves down
   // Hovering the top note sounds a valid note number.
   fw::DefaultRecordingSink().Clear();
-  Send(w->ICV(13)->Widget(), QPoint(7, 20), QEvent::MouseMove, Qt::NoButton);
+  mouse.Move(w->ICV(13)->Widget(), QPoint(7, 20));
   for (const auto& h : Heard()) EXPECT_TRUE(h.note >= 0 && h.note <= 127) << h.note;
 }

@@ -36,6 +36,14 @@ class TestWindow : public fw::Window {
   }
 };
 
+// Puts a control at (l, t) with the size w by h.
+inline void Place(fw::RectControl* c, int l, int t, int w, int h) {
+  c->Left = l;
+  c->Top = t;
+  c->Width = w;
+  c->Height = h;
+}
+
 // Builds the window and lets it show.
 inline void BuildAndShow(TestWindow& w) {
   w.Width = 800;

@@ -23,16 +23,10 @@
 
 using namespace fw;
 using ctltest::Mouse;
+using ctltest::Place;
 using ctltest::TestWindow;
 
 namespace {
-
-void Place(RectControl* c, int l, int t, int w, int h) {
-  c->Left = l;
-  c->Top = t;
-  c->Width = w;
-  c->Height = h;
-}
 
 // Clears the popup responder at the end of a test.
 struct ResponderScope {

@@ -13,16 +13,10 @@
 #include "framework/Picture.h"
 
 using namespace fw;
+using ctltest::Place;
 using ctltest::TestWindow;
 
 namespace {
-
-void Place(RectControl* c, int l, int t, int w, int h) {
-  c->Left = l;
-  c->Top = t;
-  c->Width = w;
-  c->Height = h;
-}
 
 PictureRef Plain(QColor colour, int w, int h) {
   QImage back(w, h, QImage::Format_RGB32);

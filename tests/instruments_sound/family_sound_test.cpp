@@ -43,18 +43,14 @@ float Peak(const std::vector<float>& v) {
 
 class FamilySound : public pickertest::PickerWindow {
  protected:
-  void BeforeBuild(MW_MW&) override {
-    sink_ = OfflineSink();
-    fw::SetNoteSink(sink_.get());
+  std::unique_ptr<fw::NoteSink> MakeNoteSink() override {
+    auto sink = OfflineSink();
+    sink_ = sink.get();
+    return sink;
   }
   void SetUp() override {
     PickerWindow::SetUp();
     ASSERT_TRUE(sink_->Sounding()) << sink_->Problem().toStdString();
-  }
-  void TearDown() override {
-    PickerWindow::TearDown();
-    fw::SetNoteSink(nullptr);
-    sink_.reset();
   }
 
   // C4 at velocity 100 on the score player, held 1 s, then 0.5 s of its
@@ -69,7 +65,7 @@ class FamilySound : public pickertest::PickerWindow {
     return s;
   }
 
-  std::unique_ptr<fw::FluidSynthSink> sink_;
+  fw::FluidSynthSink* sink_ = nullptr;
 };
 
 // A family's first instrument differs from the piano when its envelope or

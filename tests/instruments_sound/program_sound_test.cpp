@@ -16,14 +16,10 @@ namespace {
 
 class ProgramSound : public pickertest::PickerWindow {
  protected:
-  void BeforeBuild(MW_MW&) override {
-    sink_ = std::make_unique<fw::FluidSynthSink>();
-    fw::SetNoteSink(sink_.get());
-  }
-  void TearDown() override {
-    PickerWindow::TearDown();
-    fw::SetNoteSink(nullptr);
-    sink_.reset();
+  std::unique_ptr<fw::NoteSink> MakeNoteSink() override {
+    auto sink = std::make_unique<fw::FluidSynthSink>();
+    sink_ = sink.get();
+    return sink;
   }
   // The key "2" (A#2 on the computer-keyboard piano), as the window system
   // delivers it: held for holdMs, then released, then restMs to die away.
@@ -35,7 +31,7 @@ class ProgramSound : public pickertest::PickerWindow {
     QApplication::sendEvent(w().Body(), &release);
     devicesound::Wait(restMs);
   }
-  std::unique_ptr<fw::FluidSynthSink> sink_;
+  fw::FluidSynthSink* sink_ = nullptr;
 };
 
 TEST_F(ProgramSound, DISABLED_TheDrumSetMakesAKeyADrum) {

@@ -3,9 +3,7 @@
 // score ends as it would note by note.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <memory>
 
 #include "app/MW.h"
 #include "files/ScoreFormat.h"
@@ -13,34 +11,11 @@
 #include "notes/NoteCV.h"
 #include "notes/NoteToken.h"
 #include "notes/StaffCoords.h"
-#include "test_support.h"
+#include "main_window_fixture.h"
 
 namespace {
 
-class ScoreSizeWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fw::SetClock(&clock);
-    clock.AdvanceTicks(6000);
-    w = std::make_unique<MW_MW>();
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
-    fw::DefaultRecordingSink().Clear();
-  }
-  void TearDown() override {
-    w.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fw::SetClock(nullptr);
-  }
-  int32_t NoteCount() {
-    int32_t n = 0;
-    while (w->ICV(n + 1)) ++n;
-    return n;
-  }
-  fw::ManualClock clock;
-  std::unique_ptr<MW_MW> w;
-};
+class ScoreSizeWindow : public testsupport::MainWindowTest {};
 
 // A score of `count` quarter notes in chords of three, a bar of four
 // chords after another: most of them lie right of the view.
@@ -104,10 +79,9 @@ TEST_F(ScoreSizeWindow, ClearingEndsTheSoundOfTheNoteUnderThePointer) {
   ASSERT_TRUE(hovered->HoverSounding());
   fw::DefaultRecordingSink().Clear();
   w->ClearNotes();
-  const int ch = w->NP(1)->Channel();
   int offs = 0;
-  for (const auto& e : fw::DefaultRecordingSink().Notes())
-    if (e.channel == ch && e.note == pitch && e.velocity == 0) ++offs;
+  for (const auto& e : NotesOf(1))
+    if (e.note == pitch && e.velocity == 0) ++offs;
   EXPECT_EQ(offs, 1);
   EXPECT_FALSE(w->ICV(1));
 }

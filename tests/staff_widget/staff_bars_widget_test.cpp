@@ -23,17 +23,8 @@ namespace {
 // A click through the window system's entry point, in the widget's own
 // coordinates.
 void ClickWidget(QWidget* target, QPoint pos, Qt::MouseButton b = Qt::LeftButton) {
-  static int ts = 500000;
-  QWindow* win = target->window()->windowHandle();
-  ASSERT_NE(win, nullptr);
-  const QPoint global = target->mapToGlobal(pos);
-  const QPointF local = win->mapFromGlobal(global);
-  ts += 5000;  // never a double click of Qt's
-  qt_handleMouseEvent(win, local, global, b, b, QEvent::MouseButtonPress, Qt::NoModifier, ts);
-  QApplication::processEvents();
-  ts += 10;
-  qt_handleMouseEvent(win, local, global, Qt::NoButton, b, QEvent::MouseButtonRelease, Qt::NoModifier, ts);
-  QApplication::processEvents();
+  static testsupport::SystemMouse mouse;
+  mouse.Click(target, pos, b);
 }
 
 struct Spot {
@@ -71,17 +62,9 @@ class StaffBarsWindow : public testsupport::MainWindowTest {
   // Runs the canvas's contextual menu as a contextual click does and picks
   // the entry of that text; returns the texts that the menu offered.
   std::vector<QString> ChooseFromBarMenu(const QString& text) {
-    std::vector<QString> offered;
-    fw::SetPopupMenuResponder([&](const fw::Shared<fw::MenuItem>& base) {
-      fw::Shared<fw::MenuItem> pick;
-      for (int i = 0; i < base->Count(); ++i) {
-        offered.push_back(base->Item(i)->Text);
-        if (base->Item(i)->Text.get() == text) pick = base->Item(i);
-      }
-      return pick;
-    });
-    w->MCV()->RunContextualMenu(100, 100);
-    return offered;
+    const QStringList offered =
+        testsupport::EntryTexts(testsupport::ChooseFromContextualMenu(*w->MCV(), text, QPoint(100, 100)));
+    return {offered.begin(), offered.end()};
   }
 
 };

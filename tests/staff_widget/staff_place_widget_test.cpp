@@ -45,18 +45,7 @@ class StaffPlaceWindow : public testsupport::MainWindowTest {
   // A press and release at a point of the score canvas, through the window
   // system's entry point (so the modifiers reach the keyboard state too).
   void Click(int32_t x, int32_t y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    static int ts = 900000;
-    QWidget* canvas = w->MCV()->Widget();
-    QWindow* win = canvas->window()->windowHandle();
-    ASSERT_NE(win, nullptr);
-    const QPoint global = canvas->mapToGlobal(QPoint(x, y));
-    const QPointF local = win->mapFromGlobal(global);
-    ts += 5000;  // never a double click of Qt's: the program's own ticks decide
-    qt_handleMouseEvent(win, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, mods, ts);
-    QApplication::processEvents();
-    ts += 10;
-    qt_handleMouseEvent(win, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, mods, ts);
-    QApplication::processEvents();
+    mouse.Click(w->MCV()->Widget(), QPoint(x, y), Qt::LeftButton, mods);
   }
   // A press delivered to the canvas itself, also where a note covers the
   // point.
@@ -70,6 +59,7 @@ class StaffPlaceWindow : public testsupport::MainWindowTest {
     QCoreApplication::sendEvent(canvas, &release);
   }
 
+  testsupport::SystemMouse mouse;
   QString explanation, actionCaption;
   bool cancelShown = false;
   int icon = -2;

@@ -49,18 +49,7 @@ class StaffView : public testsupport::BuiltWindowTest {
   // Opens a canvas's contextual menu and chooses the entry with that text.
   // Returns the texts the menu offered.
   QStringList ChooseFromMenu(fw::Canvas* cv, const QString& text) {
-    QStringList offered;
-    fw::SetPopupMenuResponder([&](const Shared<MenuItem>& base) {
-      Shared<MenuItem> hit;
-      for (int i = 0; i < base->Count(); ++i) {
-        offered << base->Item(i)->Text.get();
-        if (base->Item(i)->Text.get() == text) hit = base->Item(i);
-      }
-      return hit;
-    });
-    cv->RunContextualMenu(5, 5);
-    fw::SetPopupMenuResponder(nullptr);
-    return offered;
+    return testsupport::EntryTexts(testsupport::ChooseFromContextualMenu(*cv, text, QPoint(5, 5)));
   }
   void ChooseKey(const QString& text) { ChooseFromMenu(w->KCV().get(), text); }
   void ChooseMetre(const QString& text) { ChooseFromMenu(w->TCV().get(), text); }

@@ -40,9 +40,8 @@ class WrittenPitch : public testsupport::MainWindowTest {
   // the last clear.
   std::vector<int> Sounded() {
     std::vector<int> out;
-    const int ch = w->NP(1)->Channel();
-    for (const auto& e : fw::DefaultRecordingSink().Notes())
-      if (e.channel == ch && e.velocity > 0) out.push_back(e.note);
+    for (const auto& e : NotesOf(1))
+      if (e.velocity > 0) out.push_back(e.note);
     return out;
   }
 
@@ -59,10 +58,9 @@ class WrittenPitch : public testsupport::MainWindowTest {
     mouse.Move(Body(), OnNote(n));
     EXPECT_EQ(Sounded(), std::vector<int>{pitch});
     mouse.Move(Body(), Away());
-    const int ch = w->NP(1)->Channel();
     bool on = false;
-    for (const auto& e : fw::DefaultRecordingSink().Notes())
-      if (e.channel == ch && e.note == pitch) on = e.velocity > 0;
+    for (const auto& e : NotesOf(1))
+      if (e.note == pitch) on = e.velocity > 0;
     EXPECT_FALSE(on) << "leaving the note ends it";
   }
 

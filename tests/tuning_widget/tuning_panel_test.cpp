@@ -11,11 +11,11 @@
 #include <QKeyEvent>
 #include <QSlider>
 #include <algorithm>
-#include <memory>
 
 #include "app/MW.h"
 #include "framework/Framework.h"
 #include "staff/Signatures.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 #include "tuning/Temperaments.h"
 
@@ -29,24 +29,10 @@ void Key(QWidget* target, int key) {
   QApplication::processEvents();
 }
 
-class TuningPanel : public ::testing::Test {
+// The real window, its message dialogs answered with the first button.
+class TuningPanel : public testsupport::MainWindowTest {
  protected:
-  void SetUp() override {
-    fw::SetClock(&clock);
-    clock.AdvanceTicks(6000);
-    fw::SetMessageDialogResponder([](const fw::MessageDialog&) { return 0; });
-    fw::SetFileDialogResponder([](const fw::FileDialogRequest&) { return QString(); });
-    w = std::make_unique<MW_MW>();
-    w->Build();
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    w.reset();
-    fw::SetMessageDialogResponder(nullptr);
-    fw::SetFileDialogResponder(nullptr);
-    fw::SetClock(nullptr);
-  }
+  TuningPanel() { answer = 0; }
 
   template <typename Getter>
   QStringList Column(Getter get) {
@@ -94,8 +80,6 @@ class TuningPanel : public ::testing::Test {
   }
   void PressBuild() { Key(w->PBS()->Widget(), Qt::Key_Space); }
 
-  fw::ManualClock clock;
-  std::unique_ptr<MW_MW> w;
 };
 
 // What the calculation gives for a choice, run on a copy of the window's

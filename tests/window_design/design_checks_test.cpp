@@ -15,6 +15,7 @@
 #include "app/MW.h"
 #include "app/Pictures.h"
 #include "framework/Framework.h"
+#include "main_window_fixture.h"
 #include "test_support.h"
 #include "window/ControlSets.h"
 #include "window/Creation.h"
@@ -30,19 +31,12 @@ std::string Label(const ControlDesign& d) { return d.Where().toStdString(); }
 // made, by creation number.
 class CreatedWindow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    window_ = new MW_MW();
-    window_->Layout();
-    window_->CreateControls();
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-  }
+  static void SetUpTestSuite() { window_ = testsupport::CreatedMainWindow(); }
+  static void TearDownTestSuite() { window_.reset(); }
   static fw::Control* Made(const ControlDesign& d) { return window_->ControlAt(d.creation - 1); }
-  static MW_MW* window_;
+  static std::unique_ptr<MW_MW> window_;
 };
-MW_MW* CreatedWindow::window_ = nullptr;
+std::unique_ptr<MW_MW> CreatedWindow::window_;
 
 TEST(WindowDesign, CountsOfControlsStepsNamesAndSets) {
   const auto& all = AllDesigns();
