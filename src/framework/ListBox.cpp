@@ -273,6 +273,8 @@ ListBox::ListBox() {
 }
 
 ListBox::~ListBox() {
+  // The widget is gone where the window went first.
+  if (!Widget()) return;
   QObject::disconnect(view_->verticalScrollBar(), nullptr, this, nullptr);
   delete view_;
 }

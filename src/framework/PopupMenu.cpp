@@ -21,6 +21,8 @@ PopupMenu::PopupMenu() {
 }
 
 PopupMenu::~PopupMenu() {
+  // The widget is gone where the window went first.
+  if (!Widget()) return;
   QObject::disconnect(combo_, nullptr, this, nullptr);
   delete combo_;
 }

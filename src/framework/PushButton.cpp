@@ -48,7 +48,9 @@ PushButton::PushButton() {
 }
 
 PushButton::~PushButton() {
-  if (filter_ && window_) window_->removeEventFilter(filter_);
+  // Where the window went first its widgets went with it, and there is no
+  // window left to take the filter from.
+  if (filter_ && window_ && Widget()) window_->removeEventFilter(filter_);
 }
 
 void PushButton::AttachToWindow(Window* w) {

@@ -61,7 +61,8 @@ class RangeControl::MouseRouter : public QObject {
 
 RangeControl::RangeControl() = default;
 RangeControl::~RangeControl() {
-  if (!slider_) return;
+  // The widget is gone where the window went first.
+  if (!slider_ || !Widget()) return;
   QObject::disconnect(slider_, nullptr, this, nullptr);
   slider_->removeEventFilter(router_);
   delete slider_;

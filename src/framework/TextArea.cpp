@@ -80,6 +80,8 @@ TextArea::TextArea() {
 // The widget goes first, while the area is whole, and without reporting
 // its focus or its text to the program.
 TextArea::~TextArea() {
+  // The widget is gone where the window went first.
+  if (!Widget()) return;
   edit_->removeEventFilter(filter_);
   QObject::disconnect(edit_, nullptr, this, nullptr);
   delete edit_;

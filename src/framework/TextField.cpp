@@ -56,6 +56,8 @@ TextField::TextField() {
 // The widget goes first, while the field is whole, and without reporting
 // its focus or its text to the program.
 TextField::~TextField() {
+  // The widget is gone where the window went first.
+  if (!Widget()) return;
   edit_->removeEventFilter(filter_);
   QObject::disconnect(edit_, nullptr, this, nullptr);
   delete edit_;
