@@ -93,6 +93,7 @@ bool PulseOutput::OpenStream() {
   pa_stream_set_underflow_callback(stream_, OnUnderflow, this);
   const pa_buffer_attr attr = Attributes();
   quietFrames_ = 0;
+  onlySilence_.store(false);
   streamFrames_ = 0;
   starting_ = true;
   // The stream starts corked; the server's first request renders from the
@@ -195,9 +196,11 @@ void PulseOutput::Requested(size_t bytes) {
   }
   if (fluid_synth_get_active_voice_count(synth_) > 0) {
     quietFrames_ = 0;
+    onlySilence_.store(false);
     return;
   }
   quietFrames_ += frames;
+  onlySilence_.store(quietFrames_ >= OnlySilenceFrames());
   if (restFrames_ <= 0 || quietFrames_ < restFrames_) return;
   // Resting is announced before the voices are counted again: a note that
   // starts meanwhile either finds the output resting and wakes it, or is
@@ -206,6 +209,7 @@ void PulseOutput::Requested(size_t bytes) {
   if (fluid_synth_get_active_voice_count(synth_) > 0) {
     resting_.store(false);
     quietFrames_ = 0;
+    onlySilence_.store(false);
     return;
   }
   // The stream closes outside its own callback; what it still holds is
@@ -220,6 +224,9 @@ void PulseOutput::Requested(size_t bytes) {
 }
 
 void PulseOutput::Wake() {
+  // Sounding and running: the notes go behind what the stream holds, with
+  // no need to stop the render thread.
+  if (!resting_.load() && !onlySilence_.load()) return;
   pa_threaded_mainloop_lock(loop_);
   if (!lost_ && resting_.load()) {
     resting_.store(false);
@@ -228,6 +235,7 @@ void PulseOutput::Wake() {
       // position on, the new notes at its first frame.
       Fill(size_t(bufferFrames_) * kFrameBytes, PA_SEEK_RELATIVE_ON_READ);
       quietFrames_ = 0;
+      onlySilence_.store(false);
     } else if (!OpenStream()) {
       Lost("refused a stream");
     }
@@ -236,6 +244,7 @@ void PulseOutput::Wake() {
     // need not wait behind it.
     Fill(size_t(bufferFrames_) * kFrameBytes, PA_SEEK_RELATIVE_ON_READ);
     quietFrames_ = 0;
+    onlySilence_.store(false);
     ++rewrites_;
   }
   pa_threaded_mainloop_unlock(loop_);

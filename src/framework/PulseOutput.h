@@ -107,6 +107,7 @@ class PulseOutput : public AudioOutput {
   std::atomic<bool> resting_{false};
   std::atomic<int> underruns_{0};
   std::atomic<int> rewrites_{0};
+  std::atomic<bool> onlySilence_{false};  // quietFrames_ has reached OnlySilenceFrames()
 };
 
 }  // namespace fw
