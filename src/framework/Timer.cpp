@@ -18,7 +18,6 @@ Timer::Timer() {
 
 Timer::~Timer() {
   if (keyListener_) Keyboard::RemoveKeyStateListener(keyListener_);
-  if (dispatchListener_) RemoveDispatchEndListener(dispatchListener_);
 }
 
 void Timer::Restart() {
@@ -89,11 +88,6 @@ void Timer::FollowKeyState() {
   keyListener_ = Keyboard::AddKeyStateListener([self] {
     if (self) self->KeyStateChanged();
   });
-  // Events are dispatched on the thread the timer lives on.
-  const std::thread::id own = std::this_thread::get_id();
-  dispatchListener_ = AddDispatchEndListener([self, own] {
-    if (std::this_thread::get_id() == own && self) self->KeyTick();
-  });
 }
 
 bool Timer::WaitsForKeys() const {
@@ -101,28 +95,18 @@ bool Timer::WaitsForKeys() const {
 }
 
 void Timer::KeyStateChanged() {
-  if (!WaitsForKeys() || !timer_.isActive()) return;
+  if (keyTickPosted_ || !WaitsForKeys() || !timer_.isActive()) return;
   // The tick comes once the event that changed the state has been handled
-  // (a key's own handler runs first, as it would before a polled tick):
-  // when the handler's dispatch returns, or, for an event that no handler
-  // of ours takes, from the event loop right after it. One tick serves
-  // every change made meanwhile.
-  keyTickDue_ = true;
-  if (keyTickPosted_) return;
+  // (a key's own handler runs first, as it would before a polled tick),
+  // and one tick serves every change made meanwhile.
   keyTickPosted_ = true;
   QMetaObject::invokeMethod(
       this,
       [this] {
         keyTickPosted_ = false;
-        KeyTick();
+        if (WaitsForKeys() && timer_.isActive()) Fire();
       },
       Qt::QueuedConnection);
-}
-
-void Timer::KeyTick() {
-  if (!keyTickDue_) return;
-  keyTickDue_ = false;
-  if (WaitsForKeys() && timer_.isActive()) Fire();
 }
 
 }  // namespace fw

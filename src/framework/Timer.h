@@ -80,12 +80,9 @@ class Timer : public Control {
   void ArmWake();
   bool WaitsForKeys() const;
   void KeyStateChanged();
-  void KeyTick();
   QTimer timer_;
   int keyListener_ = 0;
-  int dispatchListener_ = 0;
-  bool keyTickPosted_ = false;  // a tick from the event loop is on its way
-  bool keyTickDue_ = false;     // the key state changed since the last tick
+  bool keyTickPosted_ = false;
   std::optional<double> wakeAt_;
   std::chrono::steady_clock::time_point wakeDeadline_;
 };

@@ -337,29 +337,6 @@ TEST_F(Poller, AKeyPlaysAtTheNextPassOfTheEventLoop) {
   EXPECT_EQ(HeardOn(0), (HeardList{{53, 90}, {54, 90}, {53, 0}, {54, 0}}));
 }
 
-TEST_F(Poller, AKeyPlaysAsSoonAsItsHandlerHasReturned) {
-  // No pass of the event loop in between: the tick comes when the key
-  // event's own handler returns, after what that handler did.
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, 52, 0, 0, QStringLiteral("z"));
-  QApplication::sendEvent(w().Body(), &press);
-  EXPECT_EQ(HeardOn(0), (HeardList{{53, 90}}));
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, 52, 0, 0, QStringLiteral("z"));
-  QApplication::sendEvent(w().Body(), &release);
-  EXPECT_EQ(HeardOn(0), (HeardList{{53, 90}, {53, 0}}));
-  Clean();
-  QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
-  QApplication::sendEvent(w().Body(), &ret);
-  const HeardList heard = HeardOn(0);
-  ASSERT_EQ(heard.size(), 128u);
-  EXPECT_EQ(heard.back(), (Heard{84, 90}));
-  // The event loop's own tick that follows finds nothing new to play.
-  QApplication::processEvents();
-  EXPECT_EQ(HeardOn(0).size(), 128u);
-  QKeyEvent retUp(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
-  QApplication::sendEvent(w().Body(), &retUp);
-  EXPECT_EQ(HeardOn(0).back(), (Heard{84, 0}));
-}
-
 TEST_F(Poller, ALayoutChangeWithAKeyHeldTakesEffectWithoutAKeyEvent) {
   // The layout key table is read at every tick but raises no key change:
   // the poller's slow tick finds it.
