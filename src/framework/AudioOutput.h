@@ -8,8 +8,9 @@ namespace fw {
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
-  // A note has started (called after the note-on): a resting output
-  // resumes with that note at the first frame it sends.
+  // Notes have started (called once after the note-ons of one event): a
+  // resting output resumes with them at the first frame it sends; a running
+  // one may start them sooner where what it still holds is only silence.
   virtual void Wake() = 0;
   virtual bool Resting() const = 0;
   // Times the output's buffer ran dry while it played.

@@ -1,6 +1,7 @@
 #include "framework/FluidSynthSink.h"
 
 #include "framework/AlsaOutput.h"
+#include "framework/Guard.h"
 #include "framework/PulseOutput.h"
 
 #include <dlfcn.h>
@@ -219,6 +220,7 @@ bool FluidSynthSink::StartDriver(QString* detail) {
         own_ = AlsaOutput::Open(synth_, audio_, &why);
       if (own_) {
         driverName_ = name;
+        dispatchListener_ = AddDispatchEndListener([this] { WakeOutput(); });
         return true;
       }
       if (!detail->isEmpty()) *detail += QStringLiteral("; ");
@@ -277,6 +279,7 @@ bool FluidSynthSink::LoadSoundFonts(const QStringList& paths, QString* problem) 
 }
 
 FluidSynthSink::~FluidSynthSink() {
+  if (dispatchListener_) RemoveDispatchEndListener(dispatchListener_);
   own_.reset();
   if (driver_) delete_fluid_audio_driver(driver_);
   if (synth_) delete_fluid_synth(synth_);
@@ -322,7 +325,16 @@ void FluidSynthSink::Play(int channel, int instrument, int note, int velocity) {
   const ChannelState& st = channels_[channel];
   if (!st.applied || st.instrument != instrument) Apply(channel, instrument);
   fluid_synth_noteon(synth_, channel, note, std::min(velocity, 127));
-  if (own_) own_->Wake();
+  if (!own_) return;
+  // Inside an event's handler the output is woken once that event is done,
+  // so that every note it played (a chord, the due notes of one tick)
+  // starts in the same frame.
+  wakePending_.store(true);
+  if (DispatchDepth() == 0) WakeOutput();
+}
+
+void FluidSynthSink::WakeOutput() {
+  if (own_ && wakePending_.exchange(false)) own_->Wake();
 }
 
 void FluidSynthSink::SetInstrument(int channel, int instrument) {

@@ -34,7 +34,8 @@
 // (PulseOutput.h), then our own ALSA output (AlsaOutput.h); FluidSynth's
 // own drivers can be named too. Both of ours render the synthesiser from
 // their own thread, rest after a few seconds without a sounding voice and
-// wake with the next note (Play calls Wake after the note-on).
+// wake with the next note (Play calls Wake after the note-on; inside an
+// event's dispatch, once that event is done, for all the notes it played).
 //
 // How the defaults were chosen. Measured on a build machine without a sound
 // card (15 cores, other builds running: load 5 to 20), with a private
@@ -67,6 +68,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -149,6 +151,8 @@ class FluidSynthSink : public NoteSink {
   bool LoadSoundFonts(const QStringList& paths, QString* problem);
   void Apply(int channel, int instrument);
   bool ValidChannel(int channel) const { return channel >= 0 && channel < kChannels; }
+  // Wakes our own output once for the notes started since the last wake.
+  void WakeOutput();
 
   AudioSettings audio_;
   Output output_;
@@ -156,6 +160,8 @@ class FluidSynthSink : public NoteSink {
   ::_fluid_synth_t* synth_ = nullptr;
   ::_fluid_audio_driver_t* driver_ = nullptr;
   std::unique_ptr<AudioOutput> own_;
+  std::atomic<bool> wakePending_{false};
+  int dispatchListener_ = 0;
   std::vector<int> soundFontIds_;  // top of the stack first
   bool haveGeneralMidi_ = false;
   QString driverName_;

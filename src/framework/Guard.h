@@ -52,9 +52,28 @@ void ReportProblem(const QString& text);
 // Counts the exceptions reported so far (tests read it).
 int ReportedExceptionCount();
 
+// Dispatches nest (a handler may run others through the guard). When the
+// outermost one on a thread returns, the listeners added here are called on
+// that thread: work that one event asked for is done once, after all of the
+// event's handlers (the note sink starts the sound of all the notes an
+// event played together). A listener must not throw.
+int AddDispatchEndListener(std::function<void()> listener);
+void RemoveDispatchEndListener(int id);
+// Dispatches running on the calling thread.
+int DispatchDepth();
+
+class DispatchScope {
+ public:
+  DispatchScope();
+  ~DispatchScope();
+  DispatchScope(const DispatchScope&) = delete;
+  DispatchScope& operator=(const DispatchScope&) = delete;
+};
+
 // Runs fn inside the guard. The result of fn, or fallback when it threw.
 template <class R, class F>
 R Dispatch(const QString& handler, F&& fn, R fallback) {
+  DispatchScope scope;
   try {
     return fn();
   } catch (const std::exception& e) {
@@ -67,6 +86,7 @@ R Dispatch(const QString& handler, F&& fn, R fallback) {
 
 template <class F>
 void Dispatch(const QString& handler, F&& fn) {
+  DispatchScope scope;
   try {
     fn();
   } catch (const std::exception& e) {

@@ -93,6 +93,7 @@ bool PulseOutput::OpenStream() {
   pa_stream_set_underflow_callback(stream_, OnUnderflow, this);
   const pa_buffer_attr attr = Attributes();
   quietFrames_ = 0;
+  onlySilence_.store(false);
   streamFrames_ = 0;
   starting_ = true;
   // The stream starts corked; the server's first request renders from the
@@ -193,13 +194,14 @@ void PulseOutput::Requested(size_t bytes) {
     starting_ = false;
     if (pa_operation* op = pa_stream_cork(stream_, 0, nullptr, nullptr)) pa_operation_unref(op);
   }
-  if (restFrames_ <= 0) return;
   if (fluid_synth_get_active_voice_count(synth_) > 0) {
     quietFrames_ = 0;
+    onlySilence_.store(false);
     return;
   }
   quietFrames_ += frames;
-  if (quietFrames_ < restFrames_) return;
+  onlySilence_.store(quietFrames_ >= OnlySilenceFrames());
+  if (restFrames_ <= 0 || quietFrames_ < restFrames_) return;
   // Resting is announced before the voices are counted again: a note that
   // starts meanwhile either finds the output resting and wakes it, or is
   // counted here.
@@ -207,6 +209,7 @@ void PulseOutput::Requested(size_t bytes) {
   if (fluid_synth_get_active_voice_count(synth_) > 0) {
     resting_.store(false);
     quietFrames_ = 0;
+    onlySilence_.store(false);
     return;
   }
   // The stream closes outside its own callback; what it still holds is
@@ -221,19 +224,37 @@ void PulseOutput::Requested(size_t bytes) {
 }
 
 void PulseOutput::Wake() {
-  if (!resting_.load()) return;
+  // Sounding and running: the notes go behind what the stream holds, with
+  // no need to stop the render thread.
+  if (!resting_.load() && !onlySilence_.load()) return;
   pa_threaded_mainloop_lock(loop_);
-  if (resting_.load() && !lost_) {
+  if (!lost_ && resting_.load()) {
     resting_.store(false);
     if (stream_) {
       // Woken before the stream closed: a whole buffer from the read
-      // position on, the new note at its first frame.
+      // position on, the new notes at its first frame.
       Fill(size_t(bufferFrames_) * kFrameBytes, PA_SEEK_RELATIVE_ON_READ);
+      quietFrames_ = 0;
+      onlySilence_.store(false);
     } else if (!OpenStream()) {
       Lost("refused a stream");
     }
+  } else if (!lost_ && stream_ && !starting_ && quietFrames_ >= OnlySilenceFrames()) {
+    // Running, but all the stream still holds is silence: the new notes
+    // need not wait behind it.
+    Fill(size_t(bufferFrames_) * kFrameBytes, PA_SEEK_RELATIVE_ON_READ);
+    quietFrames_ = 0;
+    onlySilence_.store(false);
+    ++rewrites_;
   }
   pa_threaded_mainloop_unlock(loop_);
+}
+
+long long PulseOutput::OnlySilenceFrames() const {
+  // What the stream holds: at most its buffer and one request beyond it
+  // (the last request's render, whose start may still carry the end of a
+  // release), doubled for the server's rounding.
+  return 2 * ((long long)bufferFrames_.load() + requestFrames_);
 }
 
 void PulseOutput::Lost(const char* what) {

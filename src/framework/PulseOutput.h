@@ -14,6 +14,13 @@
 // the synthesiser from that note on, so the note sounds whole from the
 // stream's first frame and waits behind no old silence.
 //
+// Running in silence: when the stream runs on but has rendered only silence
+// for longer than all it can hold (no voice sounds, release tails
+// included), Wake writes a whole buffer from the read position on, the new
+// notes at its first frame, so they wait behind no queued silence either.
+// Wake is called once for all the notes one event started (FluidSynthSink
+// defers it to the end of the event's dispatch): a chord starts together.
+//
 // Underruns: the server tells the stream when its buffer ran dry while
 // playing; Underruns() counts those reports. Each one grows the buffer by two
 // periods (up to four times the configured size), and a minute without one
@@ -51,6 +58,9 @@ class PulseOutput : public AudioOutput {
   int Underruns() const override { return underruns_.load(std::memory_order_relaxed); }
   int BufferFrames() const override { return bufferFrames_.load(); }
   int RequestFrames() const override { return requestFrames_; }
+  // Times a note that started while the stream ran took the place of the
+  // silence the stream still held.
+  int Rewrites() const { return rewrites_.load(std::memory_order_relaxed); }
 
  private:
   PulseOutput(::_fluid_synth_t* synth, const AudioSettings& settings);
@@ -64,6 +74,9 @@ class PulseOutput : public AudioOutput {
   void Granted();
   void Underflowed();
   void Fill(size_t bytes, int seekMode);
+  // Frames rendered without a sounding voice after which the stream holds
+  // nothing but silence.
+  long long OnlySilenceFrames() const;
   void Requested(size_t bytes);
   void StateChanged();
   void Lost(const char* what);
@@ -93,6 +106,8 @@ class PulseOutput : public AudioOutput {
   bool starting_ = false;  // opened, corked until its first data
   std::atomic<bool> resting_{false};
   std::atomic<int> underruns_{0};
+  std::atomic<int> rewrites_{0};
+  std::atomic<bool> onlySilence_{false};  // quietFrames_ has reached OnlySilenceFrames()
 };
 
 }  // namespace fw

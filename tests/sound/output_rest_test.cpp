@@ -12,6 +12,8 @@
 #include "device_sound.h"
 #include "framework/AudioOutput.h"
 #include "framework/FluidSynthSink.h"
+#include "framework/Guard.h"
+#include "framework/PulseOutput.h"
 
 using namespace fw;
 
@@ -26,13 +28,13 @@ long FirstSound(const std::vector<float>& s, size_t from = 0) {
   return -1;
 }
 
-// The note as the synthesiser renders it, mixed down to mono as the
-// server's monitor records it.
-std::vector<float> Reference(int instrument, int note, int ms) {
+// The notes, started together, as the synthesiser renders them, mixed down
+// to mono as the server's monitor records it.
+std::vector<float> Reference(int instrument, std::vector<int> notes, int ms) {
   FluidSynthSink::Options o;
   o.output = FluidSynthSink::Output::Offline;
   FluidSynthSink s(o);
-  s.Play(0, instrument, note, 100);
+  for (int note : notes) s.Play(0, instrument, note, 100);
   const int frames = devicesound::kRate * ms / 1000;
   const size_t n = size_t(frames);
   std::vector<float> l(n), r(n), mono(n);
@@ -101,7 +103,7 @@ void RestsInSilenceAndANoteWakesItWhole(const char* output) {
 
   // The note that woke the output is heard from its first frame: the
   // recording matches the synthesiser's own rendering of it.
-  const std::vector<float> ref = Reference(1, 60, 200);
+  const std::vector<float> ref = Reference(1, {60}, 200);
   const long heard = FirstSound(r.samples), expected = FirstSound(ref);
   ASSERT_GE(heard, 0) << "nothing heard, peak " << r.Peak();
   ASSERT_GE(expected, 0);
@@ -113,6 +115,56 @@ void RestsInSilenceAndANoteWakesItWhole(const char* output) {
   EXPECT_GT(r.Peak(onsets[1] + 3 * kRestMs - 50, onsets[1] + 3 * kRestMs), 0.01f);
   std::printf("soundcheck: %s output: rests after %d ms of silence; the waking note matches its rendering (%.4f)\n",
               output, kRestMs, like);
+}
+
+// While the output runs in silence, a chord that one event plays takes the
+// place of the queued silence, all its notes from the same frame; a note that
+// starts while another one's release still sounds waits its turn, so that
+// nothing sounding is overwritten.
+TEST(ProgramSound, DISABLED_AChordInSilenceStartsAtOnceAndTogetherWhileThePulseOutputRuns) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  FluidSynthSink::Options o;
+  o.audio.drivers = {QStringLiteral("pulse")};
+  o.audio.restMilliseconds = 60000;
+  FluidSynthSink sink(o);
+  const auto* out = dynamic_cast<const PulseOutput*>(sink.OwnOutput());
+  ASSERT_NE(out, nullptr) << sink.Problem().toStdString();
+  sink.SetInstrument(0, 1);
+  devicesound::Wait(300);
+  ASSERT_FALSE(out->Resting());
+
+  devicesound::MonitorRecorder rec;
+  ASSERT_TRUE(rec.Start());
+  const std::vector<int> chord{60, 64, 67};
+  const int before = out->Rewrites();
+  Dispatch(QStringLiteral("Chord"), [&] {
+    for (int n : chord) sink.Play(0, 1, n, 100);
+    EXPECT_EQ(out->Rewrites(), before) << "rewritten before the event's last note";
+  });
+  EXPECT_EQ(out->Rewrites(), before + 1);
+  devicesound::Wait(400);
+  Dispatch(QStringLiteral("Release"), [&] {
+    for (int n : chord) sink.Play(0, 1, n, 0);
+  });
+  // The piano's release is still sounding: the next note goes behind it.
+  ASSERT_GT(sink.ActiveVoices(), 0);
+  Dispatch(QStringLiteral("Next"), [&] { sink.Play(0, 1, 72, 100); });
+  EXPECT_EQ(out->Rewrites(), before + 1) << "a release still sounding was overwritten";
+  devicesound::Wait(400);
+  Dispatch(QStringLiteral("Off"), [&] { sink.Play(0, 1, 72, 0); });
+  devicesound::Wait(300);
+  const devicesound::Recording r = rec.Stop();
+
+  const std::vector<float> ref = Reference(1, chord, 200);
+  const long heard = FirstSound(r.samples), expected = FirstSound(ref);
+  ASSERT_GE(heard, 0) << "nothing heard, peak " << r.Peak();
+  ASSERT_GE(expected, 0);
+  const double like = Likeness(r.samples, heard, ref, expected, devicesound::kRate / 10);
+  EXPECT_GT(like, 0.98) << "the chord's first 100 ms differ from its notes rendered together";
+  // No gap from the chord through the release into the next note.
+  const double from = heard * 1000.0 / devicesound::kRate;
+  EXPECT_GE(r.SilentFrom(from), from + 700) << "silence inside the notes";
+  std::printf("soundcheck: pulse output running: the chord in silence matches its rendering (%.4f)\n", like);
 }
 
 TEST(ProgramSound, DISABLED_ThePulseOutputRestsInSilenceAndANoteWakesItWhole) {
