@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "app/MW.h"
+#include "offscreen_home.h"
 #include "framework/Application.h"
 #include "framework/Framework.h"
 #include "framework/Picture.h"
@@ -278,15 +279,8 @@ BENCHMARK(BM_PlayNotes)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
   QTemporaryDir home;
-  const QByteArray h = home.path().toUtf8();
-  setenv("HOME", h.constData(), 1);
-  setenv("XDG_CONFIG_HOME", (h + "/.config").constData(), 1);
-  setenv("XDG_DATA_HOME", (h + "/.local/share").constData(), 1);
-  setenv("XDG_CACHE_HOME", (h + "/.cache").constData(), 1);
-  setenv("XDG_RUNTIME_DIR", h.constData(), 1);
+  UseOffscreenAndTemporaryHome(home.path());
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication qapp(argc, argv);
   fw::SetResourcesFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/resources"));
