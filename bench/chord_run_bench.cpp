@@ -6,10 +6,17 @@
 //     or below 1e-4 inside the held organ chords, which never fall silent
 //     on their own (a new chord starts before the old one ends).
 // Optionally with busy threads beside it, to load the machine further.
+// Beside the run a real-time thread that only sleeps 1 ms at a time counts
+// how often, and how long, the machine itself kept it from waking: stalls no
+// program on the machine could have played through with a small buffer.
 //
 //   bench_chord_run [--seconds 60] [--load THREADS] [--chord-ms 1000]
 //
 // The output is chosen as the program chooses it (CHORDWELL_AUDIO_*).
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -55,6 +62,21 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   std::atomic<bool> stop{false};
+  int stalls = 0;
+  int64_t worstStallNs = 0;
+  std::thread watch([&] {
+    sched_param p{};
+    p.sched_priority = 70;
+    const bool realtime = pthread_setschedparam(pthread_self(), SCHED_FIFO, &p) == 0;
+    if (!realtime) std::fprintf(stderr, "bench: the stall watch runs without real-time scheduling\n");
+    while (!stop.load(std::memory_order_relaxed)) {
+      const int64_t before = NowNs();
+      SleepMs(1);
+      const int64_t late = NowNs() - before - 1000000;
+      if (late >= 2000000) ++stalls;
+      worstStallNs = std::max(worstStallNs, late);
+    }
+  });
   std::vector<std::thread> busy;
   for (int i = 0; i < load; ++i)
     busy.emplace_back([&] {
@@ -87,6 +109,7 @@ int main(int argc, char** argv) {
   for (int n : chords[current]) sink.Play(0, 17, n, 0);
   stop = true;
   for (std::thread& t : busy) t.join();
+  watch.join();
   SleepMs(300);
 
   // The held part: from the first chord's sound to the last note off.
@@ -106,6 +129,7 @@ int main(int argc, char** argv) {
   if (const fw::AudioOutput* p = sink.OwnOutput())
     std::printf("; server-reported underruns: %d; buffer at the end %d frames", p->Underruns(), p->BufferFrames());
   if (load == 0) std::printf("; CPU %.1f %% of a core", 100 * cpu);
-  std::printf("\n");
+  std::printf("\nthe machine itself: %d stall(s) of 2 ms or more of a real-time thread sleeping 1 ms (worst %.1f ms)\n",
+              stalls, worstStallNs / 1e6);
   return 0;
 }

@@ -217,7 +217,7 @@ class PrivateSoundServer {
     const std::vector<std::string> env{"HOME=" + dir + "/home", "XDG_RUNTIME_DIR=" + dir + "/run",
                                        "XDG_CONFIG_HOME=" + dir + "/home/.config"};
     if (!server_.Start({"pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1",
-                        "--disable-shm=yes", "--log-target=stderr",
+                        "--log-target=stderr",
                         "-L", "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1",
                         "-L", "module-null-sink sink_name=" + sinkName + " rate=48000 channels=2"},
                        env, dir + "/pulseaudio.log"))

@@ -22,6 +22,10 @@ constexpr int kMostGrowth = 4;
 constexpr double kSteadySeconds = 60;
 // Underruns reported in a stream's first 20 ms are the sink's start.
 constexpr double kStartSeconds = 0.02;
+// One stall of the server is often reported as several underruns in a row,
+// before the grown buffer has reached the stream: those reported this soon
+// after the buffer grew count, but grow it no further.
+constexpr double kOneStallSeconds = 0.1;
 
 }  // namespace
 
@@ -95,6 +99,7 @@ bool PulseOutput::OpenStream() {
   quietFrames_ = 0;
   onlySilence_.store(false);
   streamFrames_ = 0;
+  grownAt_ = -1;
   starting_ = true;
   // The stream starts corked; the server's first request renders from the
   // synthesiser as it is then and uncorks it, so a note that opened the
@@ -289,6 +294,8 @@ void PulseOutput::Underflowed() {
   // stream is heard whole): those do not count.
   if (streamFrames_ < (long long)(settings_.sampleRate * kStartSeconds)) return;
   underruns_.fetch_add(1, std::memory_order_relaxed);
+  if (grownAt_ >= 0 && streamFrames_ - grownAt_ < (long long)(settings_.sampleRate * kOneStallSeconds)) return;
+  grownAt_ = streamFrames_;
   Resize(targetFrames_ + 2 * settings_.periodSize);
 }
 

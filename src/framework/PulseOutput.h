@@ -98,6 +98,7 @@ class PulseOutput : public AudioOutput {
   int requestFrames_;
   long long streamFrames_ = 0;  // written into the current stream
   long long steadyFrames_ = 0;  // written since the buffer last changed
+  long long grownAt_ = -1;  // streamFrames_ when the buffer last grew, -1: not in this stream
   long long quietFrames_ = 0;
   long long restFrames_ = 0;
   bool priorityTried_ = false;
