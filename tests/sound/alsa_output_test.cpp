@@ -21,6 +21,13 @@ using namespace fw;
 namespace {
 
 constexpr int kFrames = 4800;  // 100 ms
+// The file device takes frames as fast as they come, so the output's thread
+// may render seconds of sound while this one waits for the processor: where
+// the test looks at the output while a note is held, the note is an organ's,
+// which sounds as long as it is held, not a piano's, which could die away
+// and let the output rest before the test looks.
+constexpr int kOrgan = 17;
+constexpr int kPiano = 1;
 
 std::vector<float> Interleaved(const QString& path, qint64 fromFrame = 0) {
   QFile f(path);
@@ -39,6 +46,18 @@ template <class F>
 bool Eventually(F done) {
   for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return done();
+}
+
+// The first frames of a note on a fresh synthesiser, interleaved.
+std::vector<float> FreshNote(int instrument) {
+  FluidSynthSink::Options o;
+  o.output = FluidSynthSink::Output::Offline;
+  FluidSynthSink reference(o);
+  std::vector<float> l(kFrames), r(kFrames), v(2 * kFrames);
+  reference.Play(0, instrument, 60, 100);
+  reference.Render(l.data(), r.data(), kFrames);
+  for (int i = 0; i < kFrames; ++i) v[2 * size_t(i)] = l[size_t(i)], v[2 * size_t(i) + 1] = r[size_t(i)];
+  return v;
 }
 
 double Likeness(const std::vector<float>& a, const std::vector<float>& b, size_t n) {
@@ -65,18 +84,11 @@ TEST(AlsaOutput, ItSendsNothingWhileRestingAndTheWakingNoteFirst) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(FramesWritten(file), 0);
 
-  FluidSynthSink::Options ro;
-  ro.output = FluidSynthSink::Output::Offline;
-  FluidSynthSink reference(ro);
-  std::vector<float> l(kFrames), r(kFrames), ref(2 * kFrames);
-  reference.Play(0, 1, 60, 100);
-  reference.Render(l.data(), r.data(), kFrames);
-  for (int i = 0; i < kFrames; ++i) ref[2 * size_t(i)] = l[size_t(i)], ref[2 * size_t(i) + 1] = r[size_t(i)];
-
-  sink.Play(0, 1, 60, 100);
+  const std::vector<float> ref = FreshNote(kOrgan);
+  sink.Play(0, kOrgan, 60, 100);
   EXPECT_FALSE(out->Resting());
   ASSERT_TRUE(Eventually([&] { return FramesWritten(file) >= 2 * kFrames; }));
-  sink.Play(0, 1, 60, 0);
+  sink.Play(0, kOrgan, 60, 0);
   ASSERT_TRUE(Eventually([&] { return out->Resting(); })) << "the output did not rest after the note";
   const qint64 restedAt = FramesWritten(file);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -90,11 +102,13 @@ TEST(AlsaOutput, ItSendsNothingWhileRestingAndTheWakingNoteFirst) {
   EXPECT_LT(worst, 1e-6f);
 
   // Woken again, the output sends the new note at once, not after silence
-  // (what is left of the reverberation of the first note aside).
-  sink.Play(0, 1, 60, 100);
+  // (what is left of the reverberation of the first note aside). A piano's
+  // note, whose start depends on nothing the synthesiser played before.
+  const std::vector<float> piano = FreshNote(kPiano);
+  sink.Play(0, kPiano, 60, 100);
   ASSERT_TRUE(Eventually([&] { return FramesWritten(file) >= restedAt + kFrames; }));
-  sink.Play(0, 1, 60, 0);
-  EXPECT_GT(Likeness(Interleaved(file, restedAt), ref, ref.size()), 0.99);
+  sink.Play(0, kPiano, 60, 0);
+  EXPECT_GT(Likeness(Interleaved(file, restedAt), piano, piano.size()), 0.99);
   EXPECT_EQ(out->Underruns(), 0);
 }
 
