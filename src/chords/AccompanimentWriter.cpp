@@ -10,14 +10,16 @@
 // was near its end; nothing written is ever overwritten by the next chord.
 // Past the staff's last bar the chord-input button writes nothing and says
 // so. A progression has no bar limit: its bars beyond the view are written
-// at their own places. A progression's bars go through ProgressionBars
-// (AccompanimentWriter.h), which writes each as InCord1 does.
+// at their own places, up to the last bar a score file keeps. A
+// progression's bars go through ProgressionBars (AccompanimentWriter.h),
+// which writes each as InCord1 does.
 #include "chords/AccompanimentWriter.h"
 
 #include <algorithm>
 
 #include "app/MW.h"
 #include "chords/Patterns.h"
+#include "files/ScoreFormat.h"
 #include "framework/Dialogs.h"
 #include "notes/NoteCV.h"
 #include "notes/StaffCoords.h"
@@ -112,5 +114,11 @@ void ProgressionBars::Write(int32_t pattern) {
   }
   WritePattern(w_, pattern);
 }
+
+bool ProgressionBars::PastTheScoresEnd() const {
+  return !bars::WithinScore(int64_t(bars::BarStart(w_.preCord[0] + 1)) - 1, w_.MSB()->Value, scorefile::kLeftMax);
+}
+
+void ProgressionBars::TellScoreIsFull() const { TellStaffIsFull(w_); }
 
 }  // namespace chords

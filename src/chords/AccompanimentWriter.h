@@ -22,6 +22,12 @@ class ProgressionBars {
   explicit ProgressionBars(MW_MW& w);
   // InCord1(pattern).
   void Write(int32_t pattern);
+  // Whether the bar under the bar cursor reaches past the last place a
+  // score keeps (its files hold notes only up to scorefile::kLeftMax): a
+  // progression stops there and says so, rather than writing notes that
+  // would not come back from the file where they were.
+  bool PastTheScoresEnd() const;
+  void TellScoreIsFull() const;
 
  private:
   MW_MW& w_;

@@ -26,6 +26,10 @@ void MW_MW::ChangeCordToNote(const QString& progression) {
   // Each bar as InCord1 writes it.
   chords::ProgressionBars writer(*this);
   for (const QString& symbol : chords::ProgressionSymbols(progression)) {
+    if (writer.PastTheScoresEnd()) {
+      writer.TellScoreIsFull();
+      return;
+    }
     const chords::Chord c = chords::ParseSymbol(symbol);
     CordChange(c.type, c.root);
     writer.Write(cordPat);

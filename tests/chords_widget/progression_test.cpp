@@ -9,6 +9,7 @@
 #include "chord_window.h"
 #include "chords/ChordSymbols.h"
 #include "chords/Songs.h"
+#include "files/ScoreFormat.h"
 #include "framework/Framework.h"
 
 namespace {
@@ -221,6 +222,24 @@ TEST_F(ChordWindow, TheLongSongBeyondTheStaffIsKept) {
   Click(*w->CIBB());
   EXPECT_EQ(NoteCount(), 85 * 4);
   ASSERT_EQ(asked.size(), 1u);
+}
+
+// A score file keeps 1,000 bars. A progression longer than that (pasted
+// into the field) is written up to the last of them and says so; no note
+// goes where a saved score could not keep it.
+TEST_F(ChordWindow, AProgressionStopsAtTheLastBarAScoreKeeps) {
+  QStringList symbols;
+  for (int k = 0; k < scorefile::kMaxBars + 2; ++k) symbols << QStringLiteral("C");
+  w->EFC()->Text = symbols.join(' ');
+  Click(*w->MCBB());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], QStringLiteral("楽譜の最後の小節まで入力しました。"));
+  EXPECT_EQ(w->preCord[0], scorefile::kMaxBars);
+  EXPECT_EQ(NoteCount(), scorefile::kMaxBars * 4);
+  int32_t rightmost = 0;
+  for (const Written& n : Score()) rightmost = std::max(rightmost, n.x);
+  EXPECT_EQ(Bar(scorefile::kMaxBars - 1).size(), 4u);
+  EXPECT_LE(rightmost, scorefile::kLeftMax);
 }
 
 TEST_F(ChordWindow, AProgressionClearsEachBarItWritesAsTheChordInputDoes) {
