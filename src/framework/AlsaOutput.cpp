@@ -90,7 +90,8 @@ AlsaOutput::~AlsaOutput() {
   }
 }
 
-void AlsaOutput::Wake() {
+void AlsaOutput::Wake(bool) {
+  // Only a resting output acts: the notes go behind what a running one holds.
   if (!resting_.load()) return;
   {
     std::lock_guard<std::mutex> l(mutex_);

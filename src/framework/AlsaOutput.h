@@ -38,7 +38,7 @@ class AlsaOutput : public AudioOutput {
   AlsaOutput(const AlsaOutput&) = delete;
   AlsaOutput& operator=(const AlsaOutput&) = delete;
 
-  void Wake() override;
+  void Wake(bool sooner) override;
   bool Resting() const override { return resting_.load(std::memory_order_acquire); }
   int Underruns() const override { return underruns_.load(std::memory_order_relaxed); }
   int BufferFrames() const override { return bufferFrames_; }

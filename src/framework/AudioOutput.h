@@ -10,8 +10,10 @@ class AudioOutput {
   virtual ~AudioOutput() = default;
   // Notes have started (called once after the note-ons of one event): a
   // resting output resumes with them at the first frame it sends; a running
-  // one may start them sooner where what it still holds is only silence.
-  virtual void Wake() = 0;
+  // one may start them sooner where what it still holds is only silence,
+  // when sooner is allowed (not for notes that keep time with the sound
+  // before them: those keep its latency).
+  virtual void Wake(bool sooner) = 0;
   virtual bool Resting() const = 0;
   // Times the output's buffer ran dry while it played.
   virtual int Underruns() const = 0;

@@ -328,13 +328,16 @@ void FluidSynthSink::Play(int channel, int instrument, int note, int velocity) {
   if (!own_) return;
   // Inside an event's handler the output is woken once that event is done,
   // so that every note it played (a chord, the due notes of one tick)
-  // starts in the same frame.
+  // starts in the same frame. A running output starts them sooner over
+  // queued silence, but not those of a timer's tick: played on time behind
+  // the sound before them, they keep its latency, and a melody its rhythm.
+  if (!InTimedDispatch()) wakeSooner_.store(true);
   wakePending_.store(true);
   if (DispatchDepth() == 0) WakeOutput();
 }
 
 void FluidSynthSink::WakeOutput() {
-  if (own_ && wakePending_.exchange(false)) own_->Wake();
+  if (own_ && wakePending_.exchange(false)) own_->Wake(wakeSooner_.exchange(false));
 }
 
 void FluidSynthSink::SetInstrument(int channel, int instrument) {

@@ -161,6 +161,7 @@ class FluidSynthSink : public NoteSink {
   ::_fluid_audio_driver_t* driver_ = nullptr;
   std::unique_ptr<AudioOutput> own_;
   std::atomic<bool> wakePending_{false};
+  std::atomic<bool> wakeSooner_{false};  // some note of the pending wake may start sooner
   int dispatchListener_ = 0;
   std::vector<int> soundFontIds_;  // top of the stack first
   bool haveGeneralMidi_ = false;

@@ -39,6 +39,14 @@ void RemoveDispatchEndListener(int id) {
 
 int DispatchDepth() { return t_depth; }
 
+namespace {
+thread_local int t_timedDepth = 0;
+}  // namespace
+
+TimedDispatchScope::TimedDispatchScope() { ++t_timedDepth; }
+TimedDispatchScope::~TimedDispatchScope() { --t_timedDepth; }
+bool InTimedDispatch() { return t_timedDepth > 0; }
+
 DispatchScope::DispatchScope() { ++t_depth; }
 
 DispatchScope::~DispatchScope() {

@@ -70,6 +70,20 @@ class DispatchScope {
   DispatchScope& operator=(const DispatchScope&) = delete;
 };
 
+// A dispatch that keeps time with the ones before it: a timer's tick (other
+// than one that follows the key state, which answers a key at once). Sound
+// that such a tick starts keeps the steady latency of the sound before it,
+// so that what a timer plays keeps its rhythm (FluidSynthSink).
+class TimedDispatchScope {
+ public:
+  TimedDispatchScope();
+  ~TimedDispatchScope();
+  TimedDispatchScope(const TimedDispatchScope&) = delete;
+  TimedDispatchScope& operator=(const TimedDispatchScope&) = delete;
+};
+// Whether the calling thread runs inside such a dispatch.
+bool InTimedDispatch();
+
 // Runs fn inside the guard. The result of fn, or fallback when it threw.
 template <class R, class F>
 R Dispatch(const QString& handler, F&& fn, R fallback) {

@@ -228,10 +228,11 @@ void PulseOutput::Requested(size_t bytes) {
       this);
 }
 
-void PulseOutput::Wake() {
-  // Sounding and running: the notes go behind what the stream holds, with
-  // no need to stop the render thread.
-  if (!resting_.load() && !onlySilence_.load()) return;
+void PulseOutput::Wake(bool sooner) {
+  // Sounding and running, or running with notes that keep time with the
+  // sound before them: the notes go behind what the stream holds, with no
+  // need to stop the render thread.
+  if (!resting_.load() && (!sooner || !onlySilence_.load())) return;
   pa_threaded_mainloop_lock(loop_);
   if (!lost_ && resting_.load()) {
     resting_.store(false);
@@ -244,7 +245,7 @@ void PulseOutput::Wake() {
     } else if (!OpenStream()) {
       Lost("refused a stream");
     }
-  } else if (!lost_ && stream_ && !starting_ && quietFrames_ >= OnlySilenceFrames()) {
+  } else if (sooner && !lost_ && stream_ && !starting_ && quietFrames_ >= OnlySilenceFrames()) {
     // Running, but all the stream still holds is silence: the new notes
     // need not wait behind it.
     Fill(size_t(bufferFrames_) * kFrameBytes, PA_SEEK_RELATIVE_ON_READ);

@@ -53,7 +53,7 @@ class PulseOutput : public AudioOutput {
   PulseOutput(const PulseOutput&) = delete;
   PulseOutput& operator=(const PulseOutput&) = delete;
 
-  void Wake() override;
+  void Wake(bool sooner) override;
   bool Resting() const override { return resting_.load(std::memory_order_acquire); }
   int Underruns() const override { return underruns_.load(std::memory_order_relaxed); }
   int BufferFrames() const override { return bufferFrames_.load(); }
@@ -61,6 +61,9 @@ class PulseOutput : public AudioOutput {
   // Times a note that started while the stream ran took the place of the
   // silence the stream still held.
   int Rewrites() const { return rewrites_.load(std::memory_order_relaxed); }
+  // Whether all the running stream still holds is silence (a note that
+  // starts now may take its place).
+  bool HoldsOnlySilence() const { return onlySilence_.load(); }
 
  private:
   PulseOutput(::_fluid_synth_t* synth, const AudioSettings& settings);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "framework/Clock.h"
@@ -75,6 +76,8 @@ void Timer::Fire() {
     timer_.stop();
   }
   QPointer<Timer> keep(this);
+  std::optional<TimedDispatchScope> timed;
+  if (!keyListener_) timed.emplace();
   Dispatch(OnAction.IsBound() ? OnAction.HandlerName() : DisplayName() + QStringLiteral(".Action"),
            [&] { if (keep) Event_Action(); });
   // Between key changes only the slow tick remains.

@@ -15,6 +15,7 @@
 #include "framework/Canvas.h"
 #include "framework/Clock.h"
 #include "framework/GroupBox.h"
+#include "framework/Guard.h"
 #include "framework/Keyboard.h"
 #include "framework/Label.h"
 #include "framework/PagePanel.h"
@@ -319,6 +320,29 @@ TEST(TimerTest, AKeyStateTickComesAfterTheKeysOwnHandler) {
   EXPECT_EQ(std::count(order.begin(), order.end(), "gone"), 0);
   t.Mode = 0;
   Keyboard::ReleaseAll();
+}
+
+// A timer's tick keeps time with the ticks before it (the sound it starts
+// keeps the output's steady latency); the key-state timer's tick answers a
+// key, and an event's handler answers the user: neither keeps time.
+TEST(TimerTest, ATickKeepsTimeUnlessItFollowsTheKeyState) {
+  std::vector<bool> timed;
+  Timer ticking;
+  ticking.OnAction.Bind("Ti2_Action", [&](Control*) { timed.push_back(InTimedDispatch()); });
+  ticking.Period = 250;
+  ticking.Mode = 2;
+  Timer keys;
+  keys.OnAction.Bind("Ti0_Action", [&](Control*) { timed.push_back(InTimedDispatch()); });
+  keys.Period = 0;
+  keys.Mode = 2;
+  keys.FollowKeyState();
+  ticking.Fire();
+  keys.Fire();
+  Dispatch(QStringLiteral("PianoCV_MouseDown"), [&] { timed.push_back(InTimedDispatch()); });
+  EXPECT_EQ(timed, (std::vector<bool>{true, false, false}));
+  EXPECT_FALSE(InTimedDispatch());
+  ticking.Mode = 0;
+  keys.Mode = 0;
 }
 
 TEST(TimerTest, OnceTimerSwitchesItselfOff) {

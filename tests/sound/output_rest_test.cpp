@@ -117,6 +117,13 @@ void RestsInSilenceAndANoteWakesItWhole(const char* output) {
               output, kRestMs, like);
 }
 
+// Waits (up to 5 s) until all the running output still holds is silence.
+void UntilOnlySilence(const PulseOutput* out) {
+  for (int i = 0; i < 500 && !out->HoldsOnlySilence(); ++i) devicesound::Wait(10);
+  ASSERT_TRUE(out->HoldsOnlySilence()) << "buffer " << out->BufferFrames() << " frames, requests of "
+                                       << out->RequestFrames();
+}
+
 // While the output runs in silence, a chord that one event plays takes the
 // place of the queued silence, all its notes from the same frame; a note that
 // starts while another one's release still sounds waits its turn, so that
@@ -135,6 +142,7 @@ TEST(ProgramSound, DISABLED_AChordInSilenceStartsAtOnceAndTogetherWhileThePulseO
 
   devicesound::MonitorRecorder rec;
   ASSERT_TRUE(rec.Start());
+  UntilOnlySilence(out);
   const std::vector<int> chord{60, 64, 67};
   const int before = out->Rewrites();
   Dispatch(QStringLiteral("Chord"), [&] {
@@ -165,6 +173,35 @@ TEST(ProgramSound, DISABLED_AChordInSilenceStartsAtOnceAndTogetherWhileThePulseO
   const double from = heard * 1000.0 / devicesound::kRate;
   EXPECT_GE(r.SilentFrom(from), from + 700) << "silence inside the notes";
   std::printf("soundcheck: pulse output running: the chord in silence matches its rendering (%.4f)\n", like);
+}
+
+// A note that a timer's tick plays in silence keeps the running output's
+// steady latency (a melody keeps its rhythm, a note its length); the same
+// note played by an event's handler starts at once.
+TEST(ProgramSound, DISABLED_ATimersNoteInSilenceKeepsTheRunningOutputsLatency) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  FluidSynthSink::Options o;
+  o.audio.drivers = {QStringLiteral("pulse")};
+  o.audio.restMilliseconds = 60000;
+  FluidSynthSink sink(o);
+  const auto* out = dynamic_cast<const PulseOutput*>(sink.OwnOutput());
+  ASSERT_NE(out, nullptr) << sink.Problem().toStdString();
+  sink.SetInstrument(0, 1);
+  devicesound::Wait(300);
+  ASSERT_FALSE(out->Resting());
+  UntilOnlySilence(out);
+  const int before = out->Rewrites();
+  {
+    TimedDispatchScope tick;
+    Dispatch(QStringLiteral("Ti2_Action"), [&] { sink.Play(0, 1, 60, 100); });
+  }
+  EXPECT_EQ(out->Rewrites(), before) << "a timer's note was started sooner";
+  devicesound::Wait(100);
+  Dispatch(QStringLiteral("Off"), [&] { sink.Play(0, 1, 60, 0); });
+  UntilOnlySilence(out);
+  Dispatch(QStringLiteral("PianoCV_MouseDown"), [&] { sink.Play(0, 1, 60, 100); });
+  EXPECT_EQ(out->Rewrites(), before + 1) << "a clicked note waited behind the queued silence";
+  Dispatch(QStringLiteral("Off"), [&] { sink.Play(0, 1, 60, 0); });
 }
 
 TEST(ProgramSound, DISABLED_ThePulseOutputRestsInSilenceAndANoteWakesItWhole) {
