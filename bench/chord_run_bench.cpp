@@ -1,5 +1,6 @@
 // A run of held chords through the note player's real audio output into a
-// private PulseAudio server with a null sink, counting underruns two ways:
+// private sound server (PulseAudio, or PipeWire with its PulseAudio
+// service) with a null sink, counting underruns two ways:
 //   - the server's own reports: with our own output to the sound server,
 //     every time the stream's buffer ran dry while playing;
 //   - gaps in the recording of the sink's monitor: runs of 1 ms or more at
@@ -10,7 +11,8 @@
 // how often, and how long, the machine itself kept it from waking: stalls no
 // program on the machine could have played through with a small buffer.
 //
-//   bench_chord_run [--seconds 60] [--load THREADS] [--chord-ms 1000]
+//   bench_chord_run [--server pulseaudio|pipewire] [--seconds 60]
+//                   [--load THREADS] [--chord-ms 1000]
 //
 // The output is chosen as the program chooses it (CHORDWELL_AUDIO_*).
 #include <pthread.h>
@@ -38,24 +40,21 @@ int main(int argc, char** argv) {
     else if (a == "--chord-ms") chordMs = std::max(50, std::atoi(argv[i + 1]));
   }
   TempDir tmp;
-  PrivateSoundServer server;
-  if (!server.Start(tmp.Path())) {
-    std::fprintf(stderr, "bench: the PulseAudio server did not start (see %s/pulseaudio.log)\n", tmp.Path().c_str());
-    return 1;
-  }
+  const std::unique_ptr<SoundServer> server = ServerFromArguments(argc, argv);
+  if (!server || !server->Start(tmp.Path())) return 1;
   MonitorRecorder rec;
-  if (!rec.Start(server.Address(), server.Sink() + ".monitor")) {
+  if (!rec.Start(server->Address(), server->Sink() + ".monitor")) {
     std::fprintf(stderr, "bench: no data from the sink's monitor\n");
     return 1;
   }
-  setenv("PULSE_SERVER", server.Address().c_str(), 1);
+  setenv("PULSE_SERVER", server->Address().c_str(), 1);
   fw::FluidSynthSink sink;
   if (!sink.HasAudioDevice()) {
     std::fprintf(stderr, "bench: no audio output: %s\n", sink.Problem().toUtf8().constData());
     return 1;
   }
   const fw::AudioSettings& a = sink.Audio();
-  std::printf("output %s, %d frames x %d periods", sink.DriverName().toUtf8().constData(), a.periodSize, a.periods);
+  std::printf("%s server; output %s, %d frames x %d periods", server->Name(), sink.DriverName().toUtf8().constData(), a.periodSize, a.periods);
   if (const fw::AudioOutput* p = sink.OwnOutput())
     std::printf(" (server granted %d frames, %d a request)", p->BufferFrames(), p->RequestFrames());
   std::printf("; %d s of chords, %d busy threads beside\n", seconds, load);

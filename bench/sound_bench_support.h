@@ -1,5 +1,5 @@
 // What the sound benchmarks share: child processes of their own (a virtual
-// X server, a private PulseAudio server with a null sink, the program), a
+// X server, a private sound server with a null sink, the program), a
 // recorder of the sink's monitor that notes when each fragment arrived, and
 // the CPU time and wake-ups of a process with all its threads.
 //
@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <pulse/pulseaudio.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -52,6 +54,8 @@ class Child {
     pid_ = fork();
     if (pid_ < 0) return false;
     if (pid_ == 0) {
+      // A benchmark that dies leaves none of its servers behind.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
       for (const std::string& e : env) putenv(strdup(e.c_str()));
       FILE* log = std::fopen(logPath.c_str(), "w");
       if (log) {
@@ -178,6 +182,27 @@ inline std::vector<Usage> MeasureUsage(const std::vector<pid_t>& pids, int ms) {
   return out;
 }
 
+// "S % (W/s)" for the processes together, and each in brackets when there
+// are several.
+inline std::string DescribeUsage(const std::vector<Usage>& each) {
+  Usage total;
+  for (const Usage& u : each) {
+    total.share += u.share;
+    total.wakeups += u.wakeups;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f %% (%.0f/s)", 100 * total.share, total.wakeups);
+  std::string s = buf;
+  if (each.size() > 1) {
+    for (size_t i = 0; i < each.size(); ++i) {
+      std::snprintf(buf, sizeof buf, "%s%.1f %%", i ? " + " : " [", 100 * each[i].share);
+      s += buf;
+    }
+    s += "]";
+  }
+  return s;
+}
+
 inline double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return NAN;
   std::sort(v.begin(), v.end());
@@ -204,44 +229,240 @@ inline bool StartDisplay(Child& xvfb, const std::string& dir, std::string* displ
   return true;
 }
 
-// A PulseAudio server as an ordinary user-mode daemon: its own runtime
-// folder, a null sink at 48 kHz, anonymous access on its own socket.
-class PrivateSoundServer {
- public:
-  bool Start(const std::string& dir, const std::string& sinkName = "bench") {
-    dir_ = dir;
-    sink_ = sinkName;
-    mkdir((dir + "/run").c_str(), 0700);
-    mkdir((dir + "/home").c_str(), 0700);
-    socket_ = dir + "/run/native";
-    const std::vector<std::string> env{"HOME=" + dir + "/home", "XDG_RUNTIME_DIR=" + dir + "/run",
-                                       "XDG_CONFIG_HOME=" + dir + "/home/.config"};
-    if (!server_.Start({"pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1",
-                        "--log-target=stderr",
-                        "-L", "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1",
-                        "-L", "module-null-sink sink_name=" + sinkName + " rate=48000 channels=2"},
-                       env, dir + "/pulseaudio.log"))
-      return false;
-    for (int i = 0; i < 100; ++i) {
-      struct stat st{};
-      if (stat(socket_.c_str(), &st) == 0) {
-        SleepMs(200);
-        return server_.Running();
-      }
-      if (!server_.Running()) return false;
-      SleepMs(50);
-    }
-    return false;
+// Waits until path exists while process runs (at most ms).
+inline bool WaitForPath(const std::string& path, Child& process, int ms) {
+  for (int waited = 0; waited <= ms; waited += 20) {
+    struct stat st{};
+    if (stat(path.c_str(), &st) == 0) return true;
+    if (!process.Running()) return false;
+    SleepMs(20);
   }
-  std::string Address() const { return "unix:" + socket_; }
-  const std::string& Sink() const { return sink_; }
-  pid_t Pid() const { return server_.Pid(); }
-  void Stop() { server_.Stop(); }
+  return false;
+}
+
+// Whether a command of that name is on the PATH.
+inline bool OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string d;
+  while (std::getline(dirs, d, ':'))
+    if (access((d + "/" + name).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+// A few requests to a sound server through libpulse, one at a time.
+class PulseRequests {
+ public:
+  ~PulseRequests() {
+    if (ctx_) {
+      pa_context_disconnect(ctx_);
+      pa_context_unref(ctx_);
+    }
+    if (loop_) pa_mainloop_free(loop_);
+  }
+  bool Connect(const std::string& server) {
+    loop_ = pa_mainloop_new();
+    ctx_ = pa_context_new(pa_mainloop_get_api(loop_), "bench-stage");
+    if (pa_context_connect(ctx_, server.c_str(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
+    for (;;) {
+      const pa_context_state_t st = pa_context_get_state(ctx_);
+      if (st == PA_CONTEXT_READY) return true;
+      if (!PA_CONTEXT_IS_GOOD(st) || pa_mainloop_iterate(loop_, 1, nullptr) < 0) return false;
+    }
+  }
+  // Loads a module; false when the server refused it.
+  bool LoadModule(const std::string& name, const std::string& args) {
+    bool ok = false;
+    return Await(pa_context_load_module(
+               ctx_, name.c_str(), args.c_str(),
+               [](pa_context*, uint32_t index, void* ok) { *static_cast<bool*>(ok) = index != PA_INVALID_INDEX; },
+               &ok)) &&
+           ok;
+  }
+  bool SetDefaultSink(const std::string& name) {
+    bool ok = false;
+    return Await(pa_context_set_default_sink(
+               ctx_, name.c_str(), [](pa_context*, int success, void* ok) { *static_cast<bool*>(ok) = success; },
+               &ok)) &&
+           ok;
+  }
+  std::string DefaultSink() {
+    std::string name;
+    Await(pa_context_get_server_info(
+        ctx_,
+        [](pa_context*, const pa_server_info* i, void* name) {
+          if (i && i->default_sink_name) *static_cast<std::string*>(name) = i->default_sink_name;
+        },
+        &name));
+    return name;
+  }
 
  private:
-  Child server_;
-  std::string dir_, sink_, socket_;
+  bool Await(pa_operation* op) {
+    if (!op) return false;
+    while (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+      if (pa_mainloop_iterate(loop_, 1, nullptr) < 0) break;
+    const bool done = pa_operation_get_state(op) == PA_OPERATION_DONE;
+    pa_operation_unref(op);
+    return done;
+  }
+  pa_mainloop* loop_ = nullptr;
+  pa_context* ctx_ = nullptr;
 };
+
+// A private sound server that speaks the PulseAudio protocol: its own
+// runtime, home and config folders under dir (never the machine's session),
+// a null sink at 48 kHz stereo as the default sink, and anonymous access on
+// a socket of its own. Stop (or going) ends every process it started, the
+// last started first.
+class SoundServer {
+ public:
+  virtual ~SoundServer() { Stop(); }
+  // Starts it in dir; false, with what failed on stderr, when it does not.
+  virtual bool Start(const std::string& dir, const std::string& sinkName = "bench") = 0;
+  virtual const char* Name() const = 0;
+  std::string Address() const { return "unix:" + socket_; }
+  const std::string& Sink() const { return sink_; }
+  // The server's processes (their idle cost is the server's).
+  std::vector<pid_t> Pids() const {
+    std::vector<pid_t> pids;
+    for (const auto& [name, c] : processes_)
+      if (name != "dbus-daemon") pids.push_back(c->Pid());
+    return pids;
+  }
+  std::string ProcessNames() const {
+    std::string names;
+    for (const auto& [name, c] : processes_)
+      if (name != "dbus-daemon") names += (names.empty() ? "" : " + ") + name;
+    return names;
+  }
+  void Stop() {
+    for (auto p = processes_.rbegin(); p != processes_.rend(); ++p) p->second->Stop();
+    processes_.clear();
+  }
+
+ protected:
+  // The private folders, and the environment every process of the server
+  // gets: these folders, and nothing of the session the benchmark runs in.
+  std::vector<std::string> Prepare(const std::string& dir, const std::string& sinkName) {
+    Stop();
+    dir_ = dir;
+    sink_ = sinkName;
+    for (const char* sub : {"/run", "/home", "/home/.config", "/home/.local", "/home/.local/state",
+                            "/home/.local/share"})
+      mkdir((dir + sub).c_str(), 0700);
+    return {"HOME=" + dir + "/home",
+            "XDG_RUNTIME_DIR=" + dir + "/run",
+            "XDG_CONFIG_HOME=" + dir + "/home/.config",
+            "XDG_STATE_HOME=" + dir + "/home/.local/state",
+            "XDG_DATA_HOME=" + dir + "/home/.local/share",
+            "PULSE_RUNTIME_PATH=" + dir + "/run/pulse",
+            "PIPEWIRE_RUNTIME_DIR=" + dir + "/run",
+            "PIPEWIRE_REMOTE=pipewire-0",
+            "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/run/bus"};
+  }
+  // Starts a process of the server, its output in dir/name.log; waits for
+  // path to appear when one is given.
+  bool Launch(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+              const std::string& path = "") {
+    const std::string name = argv[0].substr(argv[0].rfind('/') + 1);
+    processes_.emplace_back(name, std::make_unique<Child>());
+    Child& c = *processes_.back().second;
+    const std::string log = dir_ + "/" + name + ".log";
+    if (!c.Start(argv, env, log) || (path.empty() ? (SleepMs(100), !c.Running()) : !WaitForPath(path, c, 5000))) {
+      std::fprintf(stderr, "bench: %s did not start (see %s)\n", name.c_str(), log.c_str());
+      return false;
+    }
+    return true;
+  }
+  // Waits until the server answers with the sink as its default.
+  bool SinkReady(bool setDefault) {
+    for (int i = 0; i < 100; ++i) {
+      PulseRequests r;
+      if (r.Connect(Address())) {
+        if (setDefault) r.SetDefaultSink(sink_);
+        if (r.DefaultSink() == sink_) return true;
+      }
+      SleepMs(50);
+    }
+    std::fprintf(stderr, "bench: the %s server has no default sink %s (see %s)\n", Name(), sink_.c_str(),
+                 dir_.c_str());
+    return false;
+  }
+
+  std::string dir_, sink_, socket_;
+
+ private:
+  std::vector<std::pair<std::string, std::unique_ptr<Child>>> processes_;
+};
+
+// A PulseAudio server as an ordinary user-mode daemon.
+class PrivateSoundServer : public SoundServer {
+ public:
+  const char* Name() const override { return "PulseAudio"; }
+  bool Start(const std::string& dir, const std::string& sinkName = "bench") override {
+    const std::vector<std::string> env = Prepare(dir, sinkName);
+    socket_ = dir + "/run/native";
+    return Launch({"pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1",
+                   "--log-target=stderr", "-L", "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1",
+                   "-L", "module-null-sink sink_name=" + sinkName + " rate=48000 channels=2"},
+                  env, socket_) &&
+           SinkReady(true);
+  }
+};
+
+// PipeWire as a Debian desktop runs it, with its stock configuration: the
+// server, its session manager (WirePlumber, on a session bus of its own)
+// and its PulseAudio service, whose socket the programs get. The null sink
+// is loaded through that service.
+class PrivatePipeWireServer : public SoundServer {
+ public:
+  const char* Name() const override { return "PipeWire"; }
+  // The packages it needs, when a command of theirs is missing.
+  static std::string Missing() {
+    std::string missing;
+    for (const auto& [command, package] : {std::pair<const char*, const char*>{"pipewire", "pipewire"},
+                                           {"pipewire-pulse", "pipewire-pulse"},
+                                           {"wireplumber", "wireplumber"},
+                                           {"dbus-daemon", "dbus-daemon"}})
+      if (!OnPath(command)) missing += std::string(missing.empty() ? "" : " ") + package;
+    return missing;
+  }
+  bool Start(const std::string& dir, const std::string& sinkName = "bench") override {
+    const std::vector<std::string> env = Prepare(dir, sinkName);
+    socket_ = dir + "/run/pulse/native";
+    if (!Launch({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + dir + "/run/bus"},
+                env, dir + "/run/bus") ||
+        !Launch({"pipewire"}, env, dir + "/run/pipewire-0") || !Launch({"wireplumber"}, env) ||
+        !Launch({"pipewire-pulse"}, env, socket_))
+      return false;
+    PulseRequests r;
+    if (!r.Connect(Address()) ||
+        !r.LoadModule("module-null-sink", "sink_name=" + sinkName + " rate=48000 channels=2")) {
+      std::fprintf(stderr, "bench: pipewire-pulse did not load the null sink (see %s)\n", dir.c_str());
+      return false;
+    }
+    return SinkReady(true);
+  }
+};
+
+// The server a benchmark's "--server pulseaudio|pipewire" asks for
+// (PulseAudio without the option); null, with the reason on stderr, for
+// another name or when PipeWire's packages are missing.
+inline std::unique_ptr<SoundServer> ServerFromArguments(int argc, char** argv) {
+  std::string name = "pulseaudio";
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--server") name = argv[i + 1];
+  if (name == "pulseaudio") return std::make_unique<PrivateSoundServer>();
+  if (name == "pipewire") {
+    const std::string missing = PrivatePipeWireServer::Missing();
+    if (missing.empty()) return std::make_unique<PrivatePipeWireServer>();
+    std::fprintf(stderr, "bench: PipeWire is not installed: apt-get install %s\n", missing.c_str());
+    return nullptr;
+  }
+  std::fprintf(stderr, "bench: --server takes pulseaudio or pipewire, not %s\n", name.c_str());
+  return nullptr;
+}
 
 // Records the sink's monitor (mono float, 48 kHz) with small fragments and
 // keeps, for every fragment, the index after its last sample and the time
@@ -426,21 +647,19 @@ inline std::string ExecutableFolder() {
 struct ProgramStage {
   TempDir tmp;
   Child xvfb;
-  PrivateSoundServer server;
+  std::unique_ptr<SoundServer> server = std::make_unique<PrivateSoundServer>();
   MonitorRecorder rec;
   std::string display;
 
   const std::string& Dir() const { return tmp.Path(); }
   bool Start() {
+    if (!server) return false;
     if (!StartDisplay(xvfb, Dir(), &display)) {
       std::fprintf(stderr, "bench: Xvfb did not start\n");
       return false;
     }
-    if (!server.Start(Dir())) {
-      std::fprintf(stderr, "bench: the PulseAudio server did not start (see %s/pulseaudio.log)\n", Dir().c_str());
-      return false;
-    }
-    if (!rec.Start(server.Address(), server.Sink() + ".monitor")) {
+    if (!server->Start(Dir())) return false;
+    if (!rec.Start(server->Address(), server->Sink() + ".monitor")) {
       std::fprintf(stderr, "bench: no data from the sink's monitor\n");
       return false;
     }
@@ -452,7 +671,7 @@ struct ProgramStage {
     mkdir(home.c_str(), 0700);
     mkdir(runtime.c_str(), 0700);
     return {"DISPLAY=" + display,
-            "PULSE_SERVER=" + server.Address(),
+            "PULSE_SERVER=" + server->Address(),
             "HOME=" + home,
             "XDG_CONFIG_HOME=" + home + "/.config",
             "XDG_DATA_HOME=" + home + "/.local/share",

@@ -1,8 +1,8 @@
 // From a click or a key to the first sample at the sound server, with the
 // real program.
 //
-// Starts a virtual X server, a private PulseAudio server with a null sink
-// and the program (build/chordwell beside this benchmark, or --program P),
+// Starts a virtual X server, a private sound server (PulseAudio, or PipeWire
+// with its PulseAudio service: --server) with a null sink and the program (build/chordwell beside this benchmark, or --program P),
 // which sounds through whatever output its settings choose: the
 // CHORDWELL_AUDIO_* variables of this benchmark's environment go to it.
 // Then, through the X server's test extension:
@@ -17,7 +17,8 @@
 // mode, the CPU share and wake-ups of the program (all its threads) and of
 // the server, and of the server alone before the program started.
 //
-//   bench_sound_latency [--program P] [--presses N] [--idle SECONDS]
+//   bench_sound_latency [--server pulseaudio|pipewire] [--program P]
+//                       [--presses N] [--idle SECONDS]
 //                       [--rest MS (the program's rest time, default 3000)]
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -95,16 +96,18 @@ int main(int argc, char** argv) {
   setenv("CHORDWELL_AUDIO_REST", std::to_string(o.restMs).c_str(), 1);
 
   ProgramStage stage;
+  stage.server = ServerFromArguments(argc, argv);
   if (!stage.Start()) return 1;
   const std::string& dir = stage.Dir();
   const std::string& display = stage.display;
-  PrivateSoundServer& server = stage.server;
+  SoundServer& server = *stage.server;
   MonitorRecorder& rec = stage.rec;
   Child program;
   // The recorder rests while the idle costs are measured.
   rec.Pause(true);
   SleepMs(1000);
-  const Usage serverAlone = MeasureUsage({server.Pid()}, 3000)[0];
+  const std::vector<pid_t> serverPids = server.Pids();
+  const std::vector<Usage> serverAlone = MeasureUsage(serverPids, 3000);
 
   std::vector<std::string> env = stage.ProgramEnvironment(dir + "/phome", dir + "/pruntime");
   const int64_t launched = NowNs();
@@ -140,11 +143,16 @@ int main(int argc, char** argv) {
   SleepMs(std::max(4000, o.restMs + 2000));
 
   // Idle in perform mode, no key down (the recorder paused).
-  const std::vector<Usage> idle = MeasureUsage({program.Pid(), server.Pid()}, o.idleSeconds * 1000);
-  std::printf("idle %d s: program %.1f %% of a core (%.0f wake-ups/s), server %.1f %% (%.0f/s); "
-              "server alone before: %.1f %% (%.0f/s); program RSS %.0f MB\n",
-              o.idleSeconds, 100 * idle[0].share, idle[0].wakeups, 100 * idle[1].share, idle[1].wakeups,
-              100 * serverAlone.share, serverAlone.wakeups, RssMegabytes(program.Pid()));
+  std::vector<pid_t> pids{program.Pid()};
+  pids.insert(pids.end(), serverPids.begin(), serverPids.end());
+  std::vector<Usage> idle = MeasureUsage(pids, o.idleSeconds * 1000);
+  const Usage programIdle = idle.front();
+  idle.erase(idle.begin());
+  std::printf("idle %d s: program %.1f %% of a core (%.0f wake-ups/s), server %s; server alone before: %s; "
+              "program RSS %.0f MB\n",
+              o.idleSeconds, 100 * programIdle.share, programIdle.wakeups, DescribeUsage(idle).c_str(),
+              DescribeUsage(serverAlone).c_str(), RssMegabytes(program.Pid()));
+  std::printf("server processes: %s\n", server.ProcessNames().c_str());
   std::fflush(stdout);
   rec.Pause(false);
 
