@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace fw {
 
@@ -20,7 +21,8 @@ constexpr int kRealtimePriority = 60;
 // the configured size, and shrinks by a period after this long without one.
 constexpr int kMostGrowth = 4;
 constexpr double kSteadySeconds = 60;
-// Underruns reported in a stream's first 20 ms are the sink's start.
+// Underruns reported before a stream (or a stream uncorked after resting)
+// has had twice its buffer and 20 ms more are the sink's start.
 constexpr double kStartSeconds = 0.02;
 // One stall of the server is often reported as several underruns in a row,
 // before the grown buffer has reached the stream: those reported this soon
@@ -72,6 +74,19 @@ bool PulseOutput::Connect(QString* detail) {
     pa_threaded_mainloop_wait(loop_);
   }
 
+  // PipeWire's PulseAudio service names itself "PulseAudio (on PipeWire …)".
+  pa_operation* info = pa_context_get_server_info(
+      context_,
+      [](pa_context*, const pa_server_info* i, void* self) {
+        auto* o = static_cast<PulseOutput*>(self);
+        o->corkToRest_ = i && i->server_name && std::strstr(i->server_name, "PipeWire");
+        o->StateChanged();
+      },
+      this);
+  if (info) {
+    while (pa_operation_get_state(info) == PA_OPERATION_RUNNING) pa_threaded_mainloop_wait(loop_);
+    pa_operation_unref(info);
+  }
   restFrames_ = (long long)(settings_.restMilliseconds * settings_.sampleRate / 1000.0);
   // The first stream is opened here, to learn that the server takes it; it
   // closes when the output first rests.
@@ -101,6 +116,7 @@ bool PulseOutput::OpenStream() {
   streamFrames_ = 0;
   grownAt_ = -1;
   starting_ = true;
+  corked_ = false;
   // The stream starts corked; the server's first request renders from the
   // synthesiser as it is then and uncorks it, so a note that opened the
   // stream sounds from the stream's first frame.
@@ -217,13 +233,19 @@ void PulseOutput::Requested(size_t bytes) {
     onlySilence_.store(false);
     return;
   }
-  // The stream closes outside its own callback; what it still holds is
-  // silence.
+  // The stream closes (or corks) outside its own callback; what it still
+  // holds is silence.
   pa_mainloop_api_once(
       pa_threaded_mainloop_get_api(loop_),
       [](pa_mainloop_api*, void* self) {
         auto* o = static_cast<PulseOutput*>(self);
-        if (o->resting_.load()) o->CloseStream();
+        if (!o->resting_.load() || !o->stream_) return;
+        if (!o->corkToRest_) {
+          o->CloseStream();
+        } else if (!o->corked_) {
+          o->corked_ = true;
+          if (pa_operation* op = pa_stream_cork(o->stream_, 1, nullptr, nullptr)) pa_operation_unref(op);
+        }
       },
       this);
 }
@@ -237,11 +259,17 @@ void PulseOutput::Wake(bool sooner) {
   if (!lost_ && resting_.load()) {
     resting_.store(false);
     if (stream_) {
-      // Woken before the stream closed: a whole buffer from the read
-      // position on, the new notes at its first frame.
+      // Woken before the stream closed, or corked to rest: a whole buffer
+      // from the read position on, the new notes at its first frame.
       Fill(size_t(bufferFrames_) * kFrameBytes, PA_SEEK_RELATIVE_ON_READ);
       quietFrames_ = 0;
       onlySilence_.store(false);
+      if (corked_) {
+        corked_ = false;
+        streamFrames_ = 0;  // the sink starts again
+        grownAt_ = -1;
+        if (pa_operation* op = pa_stream_cork(stream_, 0, nullptr, nullptr)) pa_operation_unref(op);
+      }
     } else if (!OpenStream()) {
       Lost("refused a stream");
     }
@@ -292,8 +320,9 @@ void PulseOutput::OnUnderflow(pa_stream*, void* self) { static_cast<PulseOutput*
 void PulseOutput::Underflowed() {
   // A sink that goes from idle to running reports one right at a new
   // stream's start, and makes up for it at once (the note that opened the
-  // stream is heard whole): those do not count.
-  if (streamFrames_ < (long long)(settings_.sampleRate * kStartSeconds)) return;
+  // stream is heard whole): those do not count. PipeWire's service grants
+  // a larger first buffer and reports it after 1,536 frames (measured).
+  if (streamFrames_ < 2LL * bufferFrames_.load() + (long long)(settings_.sampleRate * kStartSeconds)) return;
   underruns_.fetch_add(1, std::memory_order_relaxed);
   if (grownAt_ >= 0 && streamFrames_ - grownAt_ < (long long)(settings_.sampleRate * kOneStallSeconds)) return;
   grownAt_ = streamFrames_;

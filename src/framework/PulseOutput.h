@@ -8,11 +8,15 @@
 //
 // Resting: after AudioSettings::restMilliseconds without a sounding voice
 // the stream is closed, so neither this program nor the server wakes for
-// it while nothing sounds (a corked stream would still hold the server to
+// it while nothing sounds (a corked stream would still hold PulseAudio to
 // its short latency). The next note (Wake, called after the note-on) opens
 // a new stream without waiting for it; the server's first request renders
 // the synthesiser from that note on, so the note sounds whole from the
-// stream's first frame and waits behind no old silence.
+// stream's first frame and waits behind no old silence. PipeWire's
+// PulseAudio service makes a new stream a new node for its session manager
+// to link, about 20 ms (measured): there the stream is corked instead, and
+// the next note writes a whole buffer from the read position and uncorks
+// it.
 //
 // Running in silence: when the stream runs on but has rendered only silence
 // for longer than all it can hold (no voice sounds, release tails
@@ -108,6 +112,8 @@ class PulseOutput : public AudioOutput {
   bool lost_ = false;
   bool connected_ = false;
   bool starting_ = false;  // opened, corked until its first data
+  bool corkToRest_ = false;  // the server is PipeWire's: resting corks the stream
+  bool corked_ = false;  // corked to rest
   std::atomic<bool> resting_{false};
   std::atomic<int> underruns_{0};
   std::atomic<int> rewrites_{0};
