@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "device_sound.h"
@@ -117,6 +118,25 @@ void RestsInSilenceAndANoteWakesItWhole(const char* output) {
               output, kRestMs, like);
 }
 
+// Our output to the sound server, running (it never rests here), the piano
+// on channel 0: the sink and its output once running, or a failure.
+struct RunningPulse {
+  std::unique_ptr<FluidSynthSink> sink;
+  const PulseOutput* out = nullptr;
+};
+void StartRunningPulse(RunningPulse* r) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  FluidSynthSink::Options o;
+  o.audio.drivers = {QStringLiteral("pulse")};
+  o.audio.restMilliseconds = 60000;
+  r->sink = std::make_unique<FluidSynthSink>(o);
+  r->out = dynamic_cast<const PulseOutput*>(r->sink->OwnOutput());
+  ASSERT_NE(r->out, nullptr) << r->sink->Problem().toStdString();
+  r->sink->SetInstrument(0, 1);
+  devicesound::Wait(300);
+  ASSERT_FALSE(r->out->Resting());
+}
+
 // Waits (up to 5 s) until all the running output still holds is silence.
 void UntilOnlySilence(const PulseOutput* out) {
   for (int i = 0; i < 500 && !out->HoldsOnlySilence(); ++i) devicesound::Wait(10);
@@ -129,16 +149,11 @@ void UntilOnlySilence(const PulseOutput* out) {
 // starts while another one's release still sounds waits its turn, so that
 // nothing sounding is overwritten.
 TEST(ProgramSound, DISABLED_AChordInSilenceStartsAtOnceAndTogetherWhileThePulseOutputRuns) {
-  CHORDWELL_REQUIRE_SOUND_SERVER();
-  FluidSynthSink::Options o;
-  o.audio.drivers = {QStringLiteral("pulse")};
-  o.audio.restMilliseconds = 60000;
-  FluidSynthSink sink(o);
-  const auto* out = dynamic_cast<const PulseOutput*>(sink.OwnOutput());
-  ASSERT_NE(out, nullptr) << sink.Problem().toStdString();
-  sink.SetInstrument(0, 1);
-  devicesound::Wait(300);
-  ASSERT_FALSE(out->Resting());
+  RunningPulse running;
+  StartRunningPulse(&running);
+  if (HasFatalFailure()) return;
+  FluidSynthSink& sink = *running.sink;
+  const PulseOutput* out = running.out;
 
   devicesound::MonitorRecorder rec;
   ASSERT_TRUE(rec.Start());
@@ -179,16 +194,11 @@ TEST(ProgramSound, DISABLED_AChordInSilenceStartsAtOnceAndTogetherWhileThePulseO
 // steady latency (a melody keeps its rhythm, a note its length); the same
 // note played by an event's handler starts at once.
 TEST(ProgramSound, DISABLED_ATimersNoteInSilenceKeepsTheRunningOutputsLatency) {
-  CHORDWELL_REQUIRE_SOUND_SERVER();
-  FluidSynthSink::Options o;
-  o.audio.drivers = {QStringLiteral("pulse")};
-  o.audio.restMilliseconds = 60000;
-  FluidSynthSink sink(o);
-  const auto* out = dynamic_cast<const PulseOutput*>(sink.OwnOutput());
-  ASSERT_NE(out, nullptr) << sink.Problem().toStdString();
-  sink.SetInstrument(0, 1);
-  devicesound::Wait(300);
-  ASSERT_FALSE(out->Resting());
+  RunningPulse running;
+  StartRunningPulse(&running);
+  if (HasFatalFailure()) return;
+  FluidSynthSink& sink = *running.sink;
+  const PulseOutput* out = running.out;
   UntilOnlySilence(out);
   const int before = out->Rewrites();
   {
