@@ -71,7 +71,9 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void CloseWindow() {
-    if (checkHandlers) EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions) << "a handler threw";
+    if (checkHandlers) {
+      EXPECT_EQ(fw::ReportedExceptionCount(), handlerExceptions) << "a handler threw";
+    }
     // Controls that closed go while their window is there, as the event
     // loop would have let them go.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -11,6 +11,7 @@ namespace {
 int g_reported = 0;
 
 thread_local int t_depth = 0;
+thread_local int t_timedDepth = 0;
 
 struct Listeners {
   std::mutex mutex;
@@ -39,12 +40,8 @@ void RemoveDispatchEndListener(int id) {
 
 int DispatchDepth() { return t_depth; }
 
-namespace {
-thread_local int t_timedDepth = 0;
-}  // namespace
-
-TimedDispatchScope::TimedDispatchScope() { ++t_timedDepth; }
-TimedDispatchScope::~TimedDispatchScope() { --t_timedDepth; }
+TimedDispatchScope::TimedDispatchScope(bool timed) : timed_(timed) { t_timedDepth += timed_; }
+TimedDispatchScope::~TimedDispatchScope() { t_timedDepth -= timed_; }
 bool InTimedDispatch() { return t_timedDepth > 0; }
 
 DispatchScope::DispatchScope() { ++t_depth; }

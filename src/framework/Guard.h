@@ -76,10 +76,14 @@ class DispatchScope {
 // so that what a timer plays keeps its rhythm (FluidSynthSink).
 class TimedDispatchScope {
  public:
-  TimedDispatchScope();
+  // Timed or not, as the dispatch it covers is.
+  explicit TimedDispatchScope(bool timed = true);
   ~TimedDispatchScope();
   TimedDispatchScope(const TimedDispatchScope&) = delete;
   TimedDispatchScope& operator=(const TimedDispatchScope&) = delete;
+
+ private:
+  bool timed_;
 };
 // Whether the calling thread runs inside such a dispatch.
 bool InTimedDispatch();

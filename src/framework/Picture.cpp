@@ -108,7 +108,7 @@ PicturePrefetch::PicturePrefetch(const QStringList& fileNames, int threads) : st
     const QString path = folder + QLatin1Char('/') + name;
     const bool listed = std::any_of(state_->entries.begin(), state_->entries.end(),
                                     [&](const State::Entry& e) { return e.path == path; });
-    if (!listed) state_->entries.push_back({path});
+    if (!listed) state_->entries.push_back({path, State::Step::Waiting, QImage()});
   }
   {
     std::lock_guard<std::mutex> lock(g_prefetchMutex);

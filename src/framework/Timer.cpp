@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <thread>
 
 #include "framework/Clock.h"
@@ -76,8 +75,7 @@ void Timer::Fire() {
     timer_.stop();
   }
   QPointer<Timer> keep(this);
-  std::optional<TimedDispatchScope> timed;
-  if (!keyListener_) timed.emplace();
+  const TimedDispatchScope timed(!keyListener_);
   Dispatch(OnAction.IsBound() ? OnAction.HandlerName() : DisplayName() + QStringLiteral(".Action"),
            [&] { if (keep) Event_Action(); });
   // Between key changes only the slow tick remains.
