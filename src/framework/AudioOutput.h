@@ -14,6 +14,11 @@ class AudioOutput {
   // when sooner is allowed (not for notes that keep time with the sound
   // before them: those keep its latency).
   virtual void Wake(bool sooner) = 0;
+  // Notes that may start sooner are about to start, and a Wake will follow
+  // them (at the end of their event): an output that would start them over
+  // queued silence holds its render back until then, so that none of them
+  // is rendered behind that silence before the others.
+  virtual void HoldUntilWake() {}
   virtual bool Resting() const = 0;
   // Times the output's buffer ran dry while it played.
   virtual int Underruns() const = 0;

@@ -324,16 +324,20 @@ void FluidSynthSink::Play(int channel, int instrument, int note, int velocity) {
   }
   const ChannelState& st = channels_[channel];
   if (!st.applied || st.instrument != instrument) Apply(channel, instrument);
+  const bool sooner = own_ && !InTimedDispatch();
+  const bool deferred = DispatchDepth() > 0;
+  if (sooner && deferred) own_->HoldUntilWake();
   fluid_synth_noteon(synth_, channel, note, std::min(velocity, 127));
   if (!own_) return;
   // Inside an event's handler the output is woken once that event is done,
   // so that every note it played (a chord, the due notes of one tick)
   // starts in the same frame. A running output starts them sooner over
-  // queued silence, but not those of a timer's tick: played on time behind
-  // the sound before them, they keep its latency, and a melody its rhythm.
-  if (!InTimedDispatch()) wakeSooner_.store(true);
+  // queued silence (holding its render back from the first of them until
+  // the wake), but not those of a timer's tick: played on time behind the
+  // sound before them, they keep its latency, and a melody its rhythm.
+  if (sooner) wakeSooner_.store(true);
   wakePending_.store(true);
-  if (DispatchDepth() == 0) WakeOutput();
+  if (!deferred) WakeOutput();
 }
 
 void FluidSynthSink::WakeOutput() {

@@ -178,7 +178,7 @@ PulseOutput::~PulseOutput() {
 }
 
 // Renders bytes of sound into the stream (the main loop's lock held).
-void PulseOutput::Fill(size_t bytes, int seekMode) {
+void PulseOutput::Fill(size_t bytes, int seekMode, bool silence) {
   bytes -= bytes % kFrameBytes;
   while (bytes > 0) {
     void* data = nullptr;
@@ -190,7 +190,10 @@ void PulseOutput::Fill(size_t bytes, int seekMode) {
       return;
     }
     const int frames = int(n / kFrameBytes);
-    fluid_synth_write_float(synth_, frames, data, 0, 2, data, 1, 2);
+    if (silence)
+      std::memset(data, 0, n);
+    else
+      fluid_synth_write_float(synth_, frames, data, 0, 2, data, 1, 2);
     if (pa_stream_write(stream_, data, n, nullptr, 0, pa_seek_mode_t(seekMode)) < 0) return;
     seekMode = PA_SEEK_RELATIVE;
     bytes -= n;
@@ -205,8 +208,21 @@ void PulseOutput::Requested(size_t bytes) {
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &p);
   }
   if (resting_.load() || lost_) return;
-  Fill(bytes, PA_SEEK_RELATIVE);
   const long long frames = (long long)(bytes / kFrameBytes);
+  if (held_.load()) {
+    // Notes are starting; their Wake will write them from the read
+    // position. A Wake that is late (a long event) is not waited for
+    // longer than the stream holds: the notes then go behind what is
+    // queued.
+    Fill(bytes, PA_SEEK_RELATIVE, true);
+    streamFrames_ += frames;
+    steadyFrames_ += frames;
+    quietFrames_ += frames;
+    heldFrames_ += frames;
+    if (heldFrames_ >= OnlySilenceFrames()) held_.store(false);
+    return;
+  }
+  Fill(bytes, PA_SEEK_RELATIVE);
   streamFrames_ += frames;
   steadyFrames_ += frames;
   if (targetFrames_ > minFrames_ && steadyFrames_ >= (long long)(kSteadySeconds * settings_.sampleRate))
@@ -250,12 +266,25 @@ void PulseOutput::Requested(size_t bytes) {
       this);
 }
 
+void PulseOutput::HoldUntilWake() {
+  if (held_.load() || resting_.load() || !onlySilence_.load()) return;
+  // Under the lock: a render already under way finishes first, and the next
+  // one sees the hold.
+  pa_threaded_mainloop_lock(loop_);
+  if (!lost_ && stream_ && !starting_ && !resting_.load() && onlySilence_.load()) {
+    heldFrames_ = 0;
+    held_.store(true);
+  }
+  pa_threaded_mainloop_unlock(loop_);
+}
+
 void PulseOutput::Wake(bool sooner) {
   // Sounding and running, or running with notes that keep time with the
   // sound before them: the notes go behind what the stream holds, with no
   // need to stop the render thread.
-  if (!resting_.load() && (!sooner || !onlySilence_.load())) return;
+  if (!held_.load() && !resting_.load() && (!sooner || !onlySilence_.load())) return;
   pa_threaded_mainloop_lock(loop_);
+  held_.store(false);
   if (!lost_ && resting_.load()) {
     resting_.store(false);
     if (stream_) {

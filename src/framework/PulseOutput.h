@@ -24,6 +24,10 @@
 // notes at its first frame, so they wait behind no queued silence either.
 // Wake is called once for all the notes one event started (FluidSynthSink
 // defers it to the end of the event's dispatch): a chord starts together.
+// Between the event's first note-on and that Wake the render thread writes
+// silence instead of rendering (HoldUntilWake), for at most as long as
+// the stream holds: otherwise it could render the first notes behind the queued
+// silence before the Wake comes, and the others after them.
 //
 // Underruns: the server tells the stream when its buffer ran dry while
 // playing; Underruns() counts those reports. Each one grows the buffer by two
@@ -58,6 +62,7 @@ class PulseOutput : public AudioOutput {
   PulseOutput& operator=(const PulseOutput&) = delete;
 
   void Wake(bool sooner) override;
+  void HoldUntilWake() override;
   bool Resting() const override { return resting_.load(std::memory_order_acquire); }
   int Underruns() const override { return underruns_.load(std::memory_order_relaxed); }
   int BufferFrames() const override { return bufferFrames_.load(); }
@@ -80,7 +85,8 @@ class PulseOutput : public AudioOutput {
   void Resize(int frames);
   void Granted();
   void Underflowed();
-  void Fill(size_t bytes, int seekMode);
+  // Renders bytes into the stream (silence while held).
+  void Fill(size_t bytes, int seekMode, bool silence = false);
   // Frames rendered without a sounding voice after which the stream holds
   // nothing but silence.
   long long OnlySilenceFrames() const;
@@ -118,6 +124,8 @@ class PulseOutput : public AudioOutput {
   std::atomic<int> underruns_{0};
   std::atomic<int> rewrites_{0};
   std::atomic<bool> onlySilence_{false};  // quietFrames_ has reached OnlySilenceFrames()
+  std::atomic<bool> held_{false};  // the render waits for the Wake of notes started
+  long long heldFrames_ = 0;  // silence written while held
 };
 
 }  // namespace fw

@@ -163,8 +163,15 @@ TEST(ProgramSound, DISABLED_AChordInSilenceStartsAtOnceAndTogetherWhileThePulseO
   Dispatch(QStringLiteral("Chord"), [&] {
     for (int n : chord) sink.Play(0, 1, n, 100);
     EXPECT_EQ(out->Rewrites(), before) << "rewritten before the event's last note";
+    // The event goes on a little after its notes (as a click redraws the
+    // keys): the server asks for more meanwhile.
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.nsecsElapsed() < 3'000'000) {
+    }
   });
-  EXPECT_EQ(out->Rewrites(), before + 1);
+  EXPECT_EQ(out->Rewrites(), before + 1) << "buffer " << out->BufferFrames() << " frames, " << out->Underruns()
+                                         << " underruns";
   devicesound::Wait(400);
   Dispatch(QStringLiteral("Release"), [&] {
     for (int n : chord) sink.Play(0, 1, n, 0);
