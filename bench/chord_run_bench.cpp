@@ -43,11 +43,11 @@ int main(int argc, char** argv) {
   const std::unique_ptr<SoundServer> server = ServerFromArguments(argc, argv);
   if (!server || !server->Start(tmp.Path())) return 1;
   MonitorRecorder rec;
-  if (!rec.Start(server->Address(), server->Sink() + ".monitor")) {
+  if (!rec.Start(*server)) {
     std::fprintf(stderr, "bench: no data from the sink's monitor\n");
     return 1;
   }
-  setenv("PULSE_SERVER", server->Address().c_str(), 1);
+  for (const std::string& e : server->ClientEnvironment()) putenv(strdup(e.c_str()));
   fw::FluidSynthSink sink;
   if (!sink.HasAudioDevice()) {
     std::fprintf(stderr, "bench: no audio output: %s\n", sink.Problem().toUtf8().constData());

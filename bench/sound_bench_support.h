@@ -7,7 +7,9 @@
 #pragma once
 
 #include <dirent.h>
+#include <pipewire/pipewire.h>
 #include <pulse/pulseaudio.h>
+#include <spa/param/audio/format-utils.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -322,6 +324,8 @@ class SoundServer {
   virtual bool Start(const std::string& dir, const std::string& sinkName = "bench") = 0;
   virtual const char* Name() const = 0;
   std::string Address() const { return "unix:" + socket_; }
+  // What a client of this server gets in its environment to find it.
+  virtual std::vector<std::string> ClientEnvironment() const { return {"PULSE_SERVER=" + Address()}; }
   const std::string& Sink() const { return sink_; }
   // The server's processes (their idle cost is the server's).
   std::vector<pid_t> Pids() const {
@@ -418,6 +422,12 @@ class PrivateSoundServer : public SoundServer {
 class PrivatePipeWireServer : public SoundServer {
  public:
   const char* Name() const override { return "PipeWire"; }
+  // PipeWire's own socket, by its full path: the program runs in a runtime
+  // folder of its own.
+  std::string Remote() const { return dir_ + "/run/pipewire-0"; }
+  std::vector<std::string> ClientEnvironment() const override {
+    return {"PULSE_SERVER=" + Address(), "PIPEWIRE_REMOTE=" + Remote()};
+  }
   // The packages it needs, when a command of theirs is missing.
   static std::string Missing() {
     std::string missing;
@@ -467,13 +477,67 @@ inline std::unique_ptr<SoundServer> ServerFromArguments(int argc, char** argv) {
 // Records the sink's monitor (mono float, 48 kHz) with small fragments and
 // keeps, for every fragment, the index after its last sample and the time
 // it arrived. A sample's time at the sink is taken as the arrival of its
-// fragment: an upper bound, the recorder's own delay included.
+// fragment: an upper bound, the recorder's own delay included. On PipeWire
+// it records through PipeWire's own API, a cycle of 64 frames at a time
+// (its PulseAudio service would hand it 256 at a time, 5.3 ms).
 class MonitorRecorder {
  public:
   static constexpr int kRate = 48000;
   ~MonitorRecorder() { Stop(); }
 
-  bool Start(const std::string& server, const std::string& source) {
+  bool Start(const SoundServer& server) {
+    if (const auto* pw = dynamic_cast<const PrivatePipeWireServer*>(&server)) return StartPipeWire(pw->Remote(), pw->Sink());
+    return StartPulse(server.Address(), server.Sink() + ".monitor");
+  }
+
+  bool StartPipeWire(const std::string& remote, const std::string& sink) {
+    static std::once_flag init;
+    std::call_once(init, [] { pw_init(nullptr, nullptr); });
+    pwLoop_ = pw_thread_loop_new("bench-recorder", nullptr);
+    pwContext_ = pw_context_new(pw_thread_loop_get_loop(pwLoop_), nullptr, 0);
+    if (!pwContext_ || pw_thread_loop_start(pwLoop_) < 0) return false;
+    pw_thread_loop_lock(pwLoop_);
+    pwCore_ = pw_context_connect(pwContext_, pw_properties_new(PW_KEY_REMOTE_NAME, remote.c_str(), nullptr), 0);
+    bool ok = pwCore_ != nullptr;
+    if (ok) {
+      pwStream_ = pw_stream_new(pwCore_, "monitor",
+                                pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Capture",
+                                                  PW_KEY_STREAM_CAPTURE_SINK, "true", PW_KEY_TARGET_OBJECT,
+                                                  sink.c_str(), PW_KEY_NODE_LATENCY, "64/48000", nullptr));
+      pwEvents_.version = PW_VERSION_STREAM_EVENTS;
+      pwEvents_.process = [](void* self) {
+        auto* r = static_cast<MonitorRecorder*>(self);
+        const int64_t now = NowNs();
+        pw_buffer* b = pw_stream_dequeue_buffer(r->pwStream_);
+        if (!b) return;
+        const spa_data& d = b->buffer->datas[0];
+        if (d.data && d.chunk->size > 0) {
+          const auto* f = reinterpret_cast<const float*>(static_cast<const uint8_t*>(d.data) + d.chunk->offset);
+          r->Append(f, d.chunk->size / sizeof(float), now);
+        }
+        pw_stream_queue_buffer(r->pwStream_, b);
+      };
+      pw_stream_add_listener(pwStream_, &pwHook_, &pwEvents_, this);
+      uint8_t buffer[512];
+      spa_pod_builder b;
+      spa_pod_builder_init(&b, buffer, sizeof buffer);
+      spa_audio_info_raw info{};
+      info.format = SPA_AUDIO_FORMAT_F32;
+      info.rate = kRate;
+      info.channels = 1;
+      info.position[0] = SPA_AUDIO_CHANNEL_MONO;
+      const spa_pod* params[1] = {spa_format_audio_raw_build(&b, SPA_PARAM_EnumFormat, &info)};
+      ok = pw_stream_connect(pwStream_, PW_DIRECTION_INPUT, PW_ID_ANY,
+                             pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
+                                             PW_STREAM_FLAG_RT_PROCESS),
+                             params, 1) >= 0;
+    }
+    pw_thread_loop_unlock(pwLoop_);
+    for (int i = 0; ok && i < 300 && Frames() < kRate / 10; ++i) SleepMs(10);
+    return ok && Frames() > 0;
+  }
+
+  bool StartPulse(const std::string& server, const std::string& source) {
     loop_ = pa_threaded_mainloop_new();
     pa_threaded_mainloop_lock(loop_);
     ctx_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "bench-recorder");
@@ -505,6 +569,19 @@ class MonitorRecorder {
   }
 
   void Stop() {
+    if (pwLoop_) {
+      pw_thread_loop_lock(pwLoop_);
+      if (pwStream_) pw_stream_destroy(pwStream_);
+      pwStream_ = nullptr;
+      pw_thread_loop_unlock(pwLoop_);
+      pw_thread_loop_stop(pwLoop_);
+      if (pwCore_) pw_core_disconnect(pwCore_);
+      if (pwContext_) pw_context_destroy(pwContext_);
+      pw_thread_loop_destroy(pwLoop_);
+      pwLoop_ = nullptr;
+      pwCore_ = nullptr;
+      pwContext_ = nullptr;
+    }
     if (!loop_) return;
     pa_threaded_mainloop_lock(loop_);
     if (stream_) {
@@ -523,6 +600,13 @@ class MonitorRecorder {
 
   // Corks the recording (so that it costs the server nothing) or resumes it.
   void Pause(bool pause) {
+    if (pwLoop_) {
+      pw_thread_loop_lock(pwLoop_);
+      pw_stream_set_active(pwStream_, !pause);
+      pw_thread_loop_unlock(pwLoop_);
+      if (!pause) SleepMs(500);
+      return;
+    }
     pa_threaded_mainloop_lock(loop_);
     if (pa_operation* op = pa_stream_cork(stream_, pause ? 1 : 0, nullptr, nullptr)) pa_operation_unref(op);
     pa_threaded_mainloop_unlock(loop_);
@@ -591,18 +675,26 @@ class MonitorRecorder {
     const void* data = nullptr;
     size_t n = 0;
     while (pa_stream_readable_size(s) > 0 && pa_stream_peek(s, &data, &n) == 0 && n > 0) {
-      std::lock_guard<std::mutex> l(r->m_);
-      const size_t count = n / sizeof(float);
-      if (data) {
-        const float* f = static_cast<const float*>(data);
-        r->samples_.insert(r->samples_.end(), f, f + count);
-      } else {
-        r->samples_.insert(r->samples_.end(), count, 0.0f);  // a hole
-      }
-      r->arrivals_.emplace_back(r->samples_.size(), now);
+      r->Append(static_cast<const float*>(data), n / sizeof(float), now);  // null: a hole
       pa_stream_drop(s);
     }
   }
+
+  void Append(const float* f, size_t count, int64_t now) {
+    std::lock_guard<std::mutex> l(m_);
+    if (f)
+      samples_.insert(samples_.end(), f, f + count);
+    else
+      samples_.insert(samples_.end(), count, 0.0f);
+    arrivals_.emplace_back(samples_.size(), now);
+  }
+
+  pw_thread_loop* pwLoop_ = nullptr;
+  pw_context* pwContext_ = nullptr;
+  pw_core* pwCore_ = nullptr;
+  pw_stream* pwStream_ = nullptr;
+  spa_hook pwHook_{};
+  pw_stream_events pwEvents_{};
 
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* ctx_ = nullptr;
@@ -659,7 +751,7 @@ struct ProgramStage {
       return false;
     }
     if (!server->Start(Dir())) return false;
-    if (!rec.Start(server->Address(), server->Sink() + ".monitor")) {
+    if (!rec.Start(*server)) {
       std::fprintf(stderr, "bench: no data from the sink's monitor\n");
       return false;
     }
@@ -670,14 +762,15 @@ struct ProgramStage {
   std::vector<std::string> ProgramEnvironment(const std::string& home, const std::string& runtime) const {
     mkdir(home.c_str(), 0700);
     mkdir(runtime.c_str(), 0700);
-    return {"DISPLAY=" + display,
-            "PULSE_SERVER=" + server->Address(),
-            "HOME=" + home,
-            "XDG_CONFIG_HOME=" + home + "/.config",
-            "XDG_DATA_HOME=" + home + "/.local/share",
-            "XDG_CACHE_HOME=" + home + "/.cache",
-            "XDG_RUNTIME_DIR=" + runtime,
-            "QT_QPA_PLATFORM=xcb"};
+    std::vector<std::string> env{"DISPLAY=" + display,
+                                 "HOME=" + home,
+                                 "XDG_CONFIG_HOME=" + home + "/.config",
+                                 "XDG_DATA_HOME=" + home + "/.local/share",
+                                 "XDG_CACHE_HOME=" + home + "/.cache",
+                                 "XDG_RUNTIME_DIR=" + runtime,
+                                 "QT_QPA_PLATFORM=xcb"};
+    for (const std::string& e : server->ClientEnvironment()) env.push_back(e);
+    return env;
   }
 };
 

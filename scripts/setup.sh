@@ -10,7 +10,7 @@ PACKAGES=(
   # build
   build-essential g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev
-  libfluidsynth-dev libpulse-dev libasound2-dev
+  libfluidsynth-dev libpulse-dev libpipewire-0.3-dev libasound2-dev
   # run: General MIDI soundfonts (the GS set adds the variation banks) and
   # fonts (Japanese text; musical symbols for the pictures)
   fluid-soundfont-gm fluid-soundfont-gs

@@ -9,6 +9,8 @@
 //                            which the output rests (0: it never rests)
 //
 // The outputs:
+//   pipewire         our own client of PipeWire, where PipeWire is the sound
+//                    server (it has an audio sink), PipeWireOutput.h
 //   pulse            our own client of the sound server (libpulse;
 //                    PulseAudio, and PipeWire through its PulseAudio
 //                    service), PulseOutput.h
@@ -24,7 +26,7 @@ namespace fw {
 
 struct AudioSettings {
   // Outputs tried in order; the first that opens is used.
-  QStringList drivers{QStringLiteral("pulse"), QStringLiteral("alsa")};
+  QStringList drivers{QStringLiteral("pipewire"), QStringLiteral("pulse"), QStringLiteral("alsa")};
   int periodSize = 64;  // frames per period (16 to 8192)
   int periods = 3;      // periods in the output's buffer (2 to 64)
   int restMilliseconds = 3000;

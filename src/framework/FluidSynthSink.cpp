@@ -2,6 +2,7 @@
 
 #include "framework/AlsaOutput.h"
 #include "framework/Guard.h"
+#include "framework/PipeWireOutput.h"
 #include "framework/PulseOutput.h"
 
 #include <dlfcn.h>
@@ -212,9 +213,11 @@ bool FluidSynthSink::StartDriver(QString* detail) {
   SilenceAlsa silence;
   for (const QString& name : audio_.drivers) {
     CaptureLog log;
-    if (name == QLatin1String("pulse") || name == QLatin1String("alsa")) {
+    if (name == QLatin1String("pipewire") || name == QLatin1String("pulse") || name == QLatin1String("alsa")) {
       QString why;
-      if (name == QLatin1String("pulse"))
+      if (name == QLatin1String("pipewire"))
+        own_ = PipeWireOutput::Open(synth_, audio_, &why);
+      else if (name == QLatin1String("pulse"))
         own_ = PulseOutput::Open(synth_, audio_, &why);
       else
         own_ = AlsaOutput::Open(synth_, audio_, &why);

@@ -226,4 +226,12 @@ TEST(ProgramSound, DISABLED_ThePulseOutputRestsInSilenceAndANoteWakesItWhole) {
   RestsInSilenceAndANoteWakesItWhole("pulse");
 }
 
+// Where the sound check's server is PipeWire (scripts/soundcheck.sh
+// --pipewire): our own client of it.
+TEST(ProgramSound, DISABLED_ThePipeWireOutputRestsInSilenceAndANoteWakesItWhole) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  if (!qEnvironmentVariableIsSet("CHORDWELL_SOUNDCHECK_PIPEWIRE")) GTEST_SKIP() << "the sound check's server is not PipeWire";
+  RestsInSilenceAndANoteWakesItWhole("pipewire");
+}
+
 }  // namespace

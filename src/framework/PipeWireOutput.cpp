@@ -1,0 +1,332 @@
+#include "framework/PipeWireOutput.h"
+
+#include <fluidsynth.h>
+#include <pipewire/pipewire.h>
+#include <pthread.h>
+#include <sched.h>
+#include <spa/param/audio/format-utils.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+namespace fw {
+
+namespace {
+
+constexpr uint32_t kChannels = 2;
+constexpr uint32_t kFrameBytes = kChannels * sizeof(float);  // stereo float, interleaved
+constexpr int kMostGrowth = 4;
+constexpr double kSteadySeconds = 60;
+// Waiting for the daemon's answers while opening.
+constexpr int kAnswerSeconds = 2;
+// PipeWire's own real-time thread runs the process callback; where the
+// daemon could not make it real-time, it asks once itself (like the
+// synthesiser's drivers) and goes on without it where the system refuses.
+constexpr int kRealtimePriority = 60;
+
+std::once_flag initOnce;
+
+}  // namespace
+
+// The listeners PipeWire calls back through, kept with the output.
+struct PipeWireOutput::Hooks {
+  spa_hook core{};
+  spa_hook registry{};
+  spa_hook stream{};
+  pw_core_events coreEvents{};
+  pw_registry_events registryEvents{};
+  pw_stream_events streamEvents{};
+};
+
+PipeWireOutput::PipeWireOutput(::_fluid_synth_t* synth, const AudioSettings& settings)
+    : synth_(synth),
+      settings_(settings),
+      hooks_(std::make_unique<Hooks>()),
+      minLatency_(settings.periodSize),
+      maxLatency_(kMostGrowth * settings.periodSize),
+      latencyFrames_(settings.periodSize) {}
+
+std::unique_ptr<PipeWireOutput> PipeWireOutput::Open(::_fluid_synth_t* synth, const AudioSettings& settings,
+                                                     QString* detail) {
+  std::call_once(initOnce, [] { pw_init(nullptr, nullptr); });
+  std::unique_ptr<PipeWireOutput> out(new PipeWireOutput(synth, settings));
+  if (!out->Connect(detail)) return nullptr;
+  return out;
+}
+
+bool PipeWireOutput::Connect(QString* detail) {
+  loop_ = pw_thread_loop_new("chordwell-pipewire", nullptr);
+  if (!loop_) {
+    *detail = QStringLiteral("no main loop");
+    return false;
+  }
+  // The real-time client configuration where the daemon's package has it.
+  context_ = pw_context_new(pw_thread_loop_get_loop(loop_),
+                            pw_properties_new(PW_KEY_CONFIG_NAME, "client-rt.conf", nullptr), 0);
+  if (!context_) context_ = pw_context_new(pw_thread_loop_get_loop(loop_), nullptr, 0);
+  if (!context_) {
+    *detail = QStringLiteral("no context");
+    return false;
+  }
+  if (pw_thread_loop_start(loop_) < 0) {
+    *detail = QStringLiteral("the main loop did not start");
+    return false;
+  }
+  pw_thread_loop_lock(loop_);
+  auto fail = [&](const QString& why) {
+    *detail = why;
+    pw_thread_loop_unlock(loop_);
+    return false;
+  };
+  // Only a daemon that runs already: a program that plays notes starts none.
+  core_ = pw_context_connect(context_, nullptr, 0);
+  if (!core_) return fail(QStringLiteral("no PipeWire daemon (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+
+  Hooks& h = *hooks_;
+  h.coreEvents.version = PW_VERSION_CORE_EVENTS;
+  h.coreEvents.done = [](void* self, uint32_t id, int seq) {
+    auto* o = static_cast<PipeWireOutput*>(self);
+    if (id == PW_ID_CORE && seq == o->syncSeq_) {
+      o->synced_ = true;
+      pw_thread_loop_signal(o->loop_, false);
+    }
+  };
+  h.coreEvents.error = [](void* self, uint32_t id, int, int res, const char*) {
+    auto* o = static_cast<PipeWireOutput*>(self);
+    if (id == PW_ID_CORE && res == -EPIPE) {
+      if (o->connected_) o->Lost("went away");
+      o->synced_ = true;  // nothing more will come
+    }
+    pw_thread_loop_signal(o->loop_, false);
+  };
+  pw_core_add_listener(core_, &h.core, &h.coreEvents, this);
+
+  // Is there an audio sink in the graph?
+  registry_ = pw_core_get_registry(core_, PW_VERSION_REGISTRY, 0);
+  h.registryEvents.version = PW_VERSION_REGISTRY_EVENTS;
+  h.registryEvents.global = [](void* self, uint32_t, uint32_t, const char* type, uint32_t, const spa_dict* props) {
+    auto* o = static_cast<PipeWireOutput*>(self);
+    if (!type || std::strcmp(type, PW_TYPE_INTERFACE_Node) != 0 || !props) return;
+    const char* cls = spa_dict_lookup(props, PW_KEY_MEDIA_CLASS);
+    if (cls && std::strcmp(cls, "Audio/Sink") == 0) o->haveSink_ = true;
+  };
+  pw_registry_add_listener(registry_, &h.registry, &h.registryEvents, this);
+  syncSeq_ = pw_core_sync(core_, PW_ID_CORE, 0);
+  while (!synced_)
+    if (pw_thread_loop_timed_wait(loop_, kAnswerSeconds) != 0) return fail(QStringLiteral("the daemon did not answer"));
+  if (!haveSink_) return fail(QStringLiteral("no audio sink in PipeWire's graph"));
+
+  const QByteArray latency = QStringLiteral("%1/%2").arg(minLatency_).arg(int(settings_.sampleRate)).toLatin1();
+  pw_properties* props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback",
+                                           PW_KEY_MEDIA_ROLE, "Music", PW_KEY_APP_NAME, "Chordwell",
+                                           PW_KEY_NODE_NAME, "chordwell", PW_KEY_MEDIA_NAME, "notes",
+                                           PW_KEY_NODE_LATENCY, latency.constData(), nullptr);
+  stream_ = pw_stream_new(core_, "notes", props);
+  if (!stream_) return fail(QStringLiteral("refused a stream"));
+  h.streamEvents.version = PW_VERSION_STREAM_EVENTS;
+  h.streamEvents.state_changed = [](void* self, pw_stream_state, pw_stream_state state, const char*) {
+    auto* o = static_cast<PipeWireOutput*>(self);
+    if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED) {
+      if (o->connected_) o->Lost("closed the stream");
+    }
+    pw_thread_loop_signal(o->loop_, false);
+  };
+  h.streamEvents.process = [](void* self) { static_cast<PipeWireOutput*>(self)->Process(); };
+  pw_stream_add_listener(stream_, &h.stream, &h.streamEvents, this);
+
+  uint8_t buffer[512];
+  spa_pod_builder b;
+  spa_pod_builder_init(&b, buffer, sizeof buffer);
+  spa_audio_info_raw info{};
+  info.format = SPA_AUDIO_FORMAT_F32;
+  info.rate = uint32_t(settings_.sampleRate);
+  info.channels = kChannels;
+  info.position[0] = SPA_AUDIO_CHANNEL_FL;
+  info.position[1] = SPA_AUDIO_CHANNEL_FR;
+  const spa_pod* params[1] = {spa_format_audio_raw_build(&b, SPA_PARAM_EnumFormat, &info)};
+  restFrames_ = (long long)(settings_.restMilliseconds * settings_.sampleRate / 1000.0);
+  if (pw_stream_connect(stream_, PW_DIRECTION_OUTPUT, PW_ID_ANY,
+                        pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
+                                        PW_STREAM_FLAG_RT_PROCESS),
+                        params, 1) < 0)
+    return fail(QStringLiteral("refused a stream"));
+  for (;;) {
+    const char* error = nullptr;
+    const pw_stream_state st = pw_stream_get_state(stream_, &error);
+    if (st == PW_STREAM_STATE_STREAMING || st == PW_STREAM_STATE_PAUSED) break;
+    if (st == PW_STREAM_STATE_ERROR || st == PW_STREAM_STATE_UNCONNECTED)
+      return fail(error ? QString::fromUtf8(error) : QStringLiteral("refused a stream"));
+    if (pw_thread_loop_timed_wait(loop_, kAnswerSeconds) != 0) return fail(QStringLiteral("the stream did not start"));
+  }
+  connected_ = true;
+  pw_thread_loop_unlock(loop_);
+  return true;
+}
+
+PipeWireOutput::~PipeWireOutput() {
+  if (!loop_) return;
+  pw_thread_loop_lock(loop_);
+  // Closing the stream is no loss to report.
+  if (stream_) {
+    spa_hook_remove(&hooks_->stream);
+    pw_stream_destroy(stream_);
+  }
+  stream_ = nullptr;
+  pw_thread_loop_unlock(loop_);
+  pw_thread_loop_stop(loop_);
+  if (registry_) pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry_));
+  if (core_) pw_core_disconnect(core_);
+  if (context_) pw_context_destroy(context_);
+  pw_thread_loop_destroy(loop_);
+}
+
+void PipeWireOutput::Process() {
+  if (!priorityTried_) {
+    priorityTried_ = true;
+    int policy = 0;
+    sched_param p{};
+    if (pthread_getschedparam(pthread_self(), &policy, &p) == 0 && policy != SCHED_FIFO && policy != SCHED_RR) {
+      p.sched_priority = kRealtimePriority;
+      pthread_setschedparam(pthread_self(), SCHED_FIFO, &p);
+    }
+  }
+  pw_buffer* b = pw_stream_dequeue_buffer(stream_);
+  if (!b) return;
+  spa_data& d = b->buffer->datas[0];
+  if (!d.data) {
+    pw_stream_queue_buffer(stream_, b);
+    return;
+  }
+  uint32_t frames = d.maxsize / kFrameBytes;
+  if (b->requested) frames = std::min<uint32_t>(frames, uint32_t(b->requested));
+  auto* out = static_cast<float*>(d.data);
+
+  // A cycle that starts more than a cycle after the last one rendered: the
+  // graph went on without this stream.
+  pw_time t{};
+  if (pw_stream_get_time_n(stream_, &t, sizeof t) == 0 && t.ticks > 0 && t.rate.denom > 0) {
+    // The graph's ticks, in frames of the stream's rate.
+    const double since = double(t.ticks - lastTicks_) * t.rate.num * settings_.sampleRate / t.rate.denom;
+    if (lastFrames_ > 0 && t.ticks > lastTicks_ && since > 1.5 * double(lastFrames_)) {
+      underruns_.fetch_add(1, std::memory_order_relaxed);
+      const int grown = std::min(2 * latencyFrames_.load(), maxLatency_);
+      if (grown > latencyFrames_.load()) {
+        latencyFrames_.store(grown);
+        steadyFrames_ = 0;
+        pw_loop_invoke(
+            pw_thread_loop_get_loop(loop_),
+            [](spa_loop*, bool, uint32_t, const void*, size_t, void* self) {
+              auto* o = static_cast<PipeWireOutput*>(self);
+              o->AskLatency(o->latencyFrames_.load());
+              return 0;
+            },
+            0, nullptr, 0, false, this);
+      }
+    }
+    lastTicks_ = t.ticks;
+    lastFrames_ = frames;
+  } else {
+    lastFrames_ = 0;
+  }
+  cycleFrames_.store(int(frames));
+
+  // The hold is looked at once the render is announced (HoldUntilWake
+  // waits for a render under way).
+  rendering_.store(true);
+  const bool held = held_.load();
+  if (held) {
+    if (!holding_) heldFrames_ = 0;
+    std::memset(out, 0, size_t(frames) * kFrameBytes);
+    heldFrames_ += frames;
+    if (heldFrames_ >= (long long)settings_.periodSize * settings_.periods) held_.store(false);
+  } else {
+    fluid_synth_write_float(synth_, int(frames), out, 0, 2, out, 1, 2);
+  }
+  rendering_.store(false);
+  holding_ = held;
+  d.chunk->offset = 0;
+  d.chunk->stride = int32_t(kFrameBytes);
+  d.chunk->size = frames * kFrameBytes;
+  pw_stream_queue_buffer(stream_, b);
+
+  steadyFrames_ += frames;
+  if (latencyFrames_.load() > minLatency_ && steadyFrames_ >= (long long)(kSteadySeconds * settings_.sampleRate)) {
+    latencyFrames_.store(std::max(latencyFrames_.load() / 2, minLatency_));
+    steadyFrames_ = 0;
+    pw_loop_invoke(
+        pw_thread_loop_get_loop(loop_),
+        [](spa_loop*, bool, uint32_t, const void*, size_t, void* self) {
+          auto* o = static_cast<PipeWireOutput*>(self);
+          o->AskLatency(o->latencyFrames_.load());
+          return 0;
+        },
+        0, nullptr, 0, false, this);
+  }
+
+  if (held || fluid_synth_get_active_voice_count(synth_) > 0) {
+    quietFrames_ = 0;
+    return;
+  }
+  quietFrames_ += frames;
+  if (restFrames_ <= 0 || quietFrames_ < restFrames_) return;
+  // Resting is announced before the voices are counted again: a note that
+  // starts meanwhile either finds the output resting and wakes it, or is
+  // counted here.
+  resting_.store(true);
+  if (fluid_synth_get_active_voice_count(synth_) > 0) {
+    resting_.store(false);
+    quietFrames_ = 0;
+    return;
+  }
+  quietFrames_ = 0;
+  lastFrames_ = 0;  // the next cycle comes after the rest
+  // The stream is made inactive on the loop's thread, not from its own
+  // cycle.
+  pw_loop_invoke(
+      pw_thread_loop_get_loop(loop_),
+      [](spa_loop*, bool, uint32_t, const void*, size_t, void* self) {
+        auto* o = static_cast<PipeWireOutput*>(self);
+        if (o->resting_.load() && o->stream_) pw_stream_set_active(o->stream_, false);
+        return 0;
+      },
+      0, nullptr, 0, false, this);
+}
+
+void PipeWireOutput::AskLatency(int frames) {
+  if (!stream_) return;
+  const QByteArray latency = QStringLiteral("%1/%2").arg(frames).arg(int(settings_.sampleRate)).toLatin1();
+  const spa_dict_item item = SPA_DICT_ITEM_INIT(PW_KEY_NODE_LATENCY, latency.constData());
+  const spa_dict dict = SPA_DICT_INIT(&item, 1);
+  pw_stream_update_properties(stream_, &dict);
+}
+
+void PipeWireOutput::HoldUntilWake() {
+  // Only over silence: holding back a sounding voice would cut it.
+  if (held_.load() || resting_.load() || lost_.load() || fluid_synth_get_active_voice_count(synth_) > 0) return;
+  held_.store(true);
+  // A render that began before the hold may be rendering the synthesiser
+  // now: the notes wait until it is done (a fraction of a cycle).
+  while (rendering_.load()) sched_yield();
+}
+
+void PipeWireOutput::Wake(bool) {
+  // Nothing is queued ahead, so no note waits behind silence: sooner or not,
+  // a note starts in the next cycle.
+  held_.store(false);
+  if (!resting_.load() || lost_.load()) return;
+  pw_thread_loop_lock(loop_);
+  if (resting_.load()) {
+    resting_.store(false);
+    if (stream_) pw_stream_set_active(stream_, true);
+  }
+  pw_thread_loop_unlock(loop_);
+}
+
+void PipeWireOutput::Lost(const char* what) {
+  if (lost_.exchange(true)) return;
+  std::fprintf(stderr, "note player: PipeWire %s; the note player is silent\n", what);
+}
+
+}  // namespace fw
