@@ -4,6 +4,12 @@
 # pointed at it through PULSE_SERVER, the sink's monitor recorded from the
 # start, and the recording's peak compared with the dither floor.
 #
+# With CHORDWELL_SOUNDCHECK_SERVER=pipewire the server is PipeWire instead,
+# as a Debian desktop runs it (pipewire, wireplumber on a private session
+# bus, pipewire-pulse; the null sink loaded through pipewire-pulse), found
+# through PULSE_SERVER and PIPEWIRE_REMOTE; the note player's own PipeWire
+# output is checked besides.
+#
 #   scripts/soundcheck.sh [path/to/test_sound [other test binaries...]]
 #
 # Runs the disabled device test of test_sound once for each output (the
@@ -20,9 +26,16 @@ test_bin=${1:-$here/../build/test_sound}
 program_bins=("${@:2}")
 floor=0.001
 
-for tool in pulseaudio pactl parec sox; do
+server=${CHORDWELL_SOUNDCHECK_SERVER:-pulseaudio}
+case $server in
+  pulseaudio) tools=(pulseaudio pactl parec sox) ;;
+  pipewire) tools=(pipewire wireplumber pipewire-pulse dbus-daemon pactl parec sox) ;;
+  *) echo "soundcheck: CHORDWELL_SOUNDCHECK_SERVER is pulseaudio or pipewire, not $server" >&2; exit 1 ;;
+esac
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "soundcheck: $tool is missing (scripts/setup.sh installs pulseaudio, pulseaudio-utils and sox)" >&2
+    echo "soundcheck: $tool is missing (scripts/setup.sh installs pulseaudio, pulseaudio-utils and sox;" \
+         "PipeWire's check needs pipewire, pipewire-pulse, wireplumber and dbus-daemon)" >&2
     exit 1
   fi
 done
@@ -32,12 +45,15 @@ if [[ ! -x "$test_bin" ]]; then
 fi
 
 work=$(mktemp -d)
-pa_pid=""
+server_pids=()
 rec_pid=""
 cleanup() {
   [[ -n "$rec_pid" ]] && kill "$rec_pid" 2>/dev/null || true
-  [[ -n "$pa_pid" ]] && kill "$pa_pid" 2>/dev/null || true
-  [[ -n "$pa_pid" ]] && wait "$pa_pid" 2>/dev/null || true
+  local i
+  for ((i = ${#server_pids[@]} - 1; i >= 0; i--)); do
+    kill "${server_pids[i]}" 2>/dev/null || true
+    wait "${server_pids[i]}" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -46,29 +62,62 @@ trap cleanup EXIT
 mkdir -p "$work/run" "$work/home"
 chmod 700 "$work/run"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
-export PULSE_SERVER="unix:$work/run/native"
-unset PULSE_SINK PULSE_COOKIE
+unset PULSE_SINK PULSE_COOKIE PIPEWIRE_REMOTE
 
-pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disable-shm=yes \
-  --log-target=file:"$work/pulseaudio.log" \
-  -L "module-native-protocol-unix socket=$work/run/native auth-anonymous=1" \
-  -L "module-null-sink sink_name=soundcheck rate=48000 channels=2" &
-pa_pid=$!
+# Starts a process of the server in the background, its output in
+# $work/NAME.log; waits (up to 10 s) for path to appear.
+launch() {
+  local path=$1 name
+  shift
+  name=$(basename "$1")
+  "$@" >"$work/$name.log" 2>&1 &
+  server_pids+=($!)
+  for _ in $(seq 100); do
+    [[ -e "$path" ]] && return 0
+    if ! kill -0 "${server_pids[-1]}" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  echo "soundcheck: $name did not start:" >&2
+  tail -5 "$work/$name.log" >&2 || true
+  exit 1
+}
+
+if [[ $server == pulseaudio ]]; then
+  export PULSE_SERVER="unix:$work/run/native"
+  launch "$work/run/native" pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disable-shm=yes \
+    --log-target=stderr \
+    -L "module-native-protocol-unix socket=$work/run/native auth-anonymous=1" \
+    -L "module-null-sink sink_name=soundcheck rate=48000 channels=2"
+else
+  export XDG_STATE_HOME="$work/home/.local/state" XDG_DATA_HOME="$work/home/.local/share"
+  export PULSE_RUNTIME_PATH="$work/run/pulse" PIPEWIRE_RUNTIME_DIR="$work/run"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/run/bus"
+  export PULSE_SERVER="unix:$work/run/pulse/native"
+  mkdir -p "$XDG_STATE_HOME" "$XDG_DATA_HOME"
+  launch "$work/run/bus" dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS"
+  launch "$work/run/pipewire-0" pipewire
+  launch "$work/run/pipewire-0" wireplumber
+  launch "$work/run/pulse/native" pipewire-pulse
+fi
 
 for _ in $(seq 100); do
   pactl info >/dev/null 2>&1 && break
-  if ! kill -0 "$pa_pid" 2>/dev/null; then
-    echo "soundcheck: the PulseAudio server did not start:" >&2
-    tail -5 "$work/pulseaudio.log" >&2 || true
-    exit 1
-  fi
   sleep 0.1
 done
 if ! pactl info >/dev/null 2>&1; then
-  echo "soundcheck: the PulseAudio server did not answer" >&2
+  echo "soundcheck: the $server server did not answer" >&2
   exit 1
 fi
-pactl set-default-sink soundcheck
+if [[ $server == pipewire ]]; then
+  pactl load-module module-null-sink sink_name=soundcheck rate=48000 channels=2 >/dev/null
+  # The test programs run in runtime folders of their own: PipeWire's
+  # socket goes by its full path.
+  export PIPEWIRE_REMOTE="$work/run/pipewire-0" CHORDWELL_SOUNDCHECK_PIPEWIRE=1
+fi
+for _ in $(seq 50); do
+  pactl set-default-sink soundcheck 2>/dev/null && [[ $(pactl get-default-sink) == soundcheck ]] && break
+  sleep 0.1
+done
 
 peak_of() {
   sox -t raw -r 48000 -e floating-point -b 32 -c 1 "$1" -n stat 2>&1 \
@@ -115,6 +164,7 @@ run_once() {
 }
 
 run_once default-drivers
+[[ $server == pipewire ]] && run_once pulse CHORDWELL_AUDIO_DRIVER=pulse
 run_once alsa CHORDWELL_AUDIO_DRIVER=alsa
 run_once fluidsynth-pulseaudio CHORDWELL_AUDIO_DRIVER=fluidsynth:pulseaudio
 

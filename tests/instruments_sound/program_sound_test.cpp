@@ -45,8 +45,11 @@ TEST_F(ProgramSound, DISABLED_TheDrumSetMakesAKeyADrum) {
   StrikeKeyTwo(600, 1800);  // the standard kit: open hi-hat
   const devicesound::Recording r = rec.Stop();
 
-  const auto onsets = r.Onsets();
-  ASSERT_EQ(onsets.size(), 2u) << "peak " << r.Peak();
+  // The two strikes, 1.8 s of quiet apart (an open hi-hat swells and dips
+  // within its first 150 ms, more so where the server mixes the monitor
+  // down to mono louder, as PipeWire does).
+  const auto onsets = r.Onsets(0.01f, 300);
+  ASSERT_EQ(onsets.size(), 2u) << "peak " << r.Peak() << ", onsets (ms) " << ::testing::PrintToString(onsets);
   // The piano note is pitched low; the hi-hat is noise high in the
   // kilohertz.
   const double piano = soundfeatures::RmsFrequency(r.samples, r.At(onsets[0]), r.At(onsets[0] + 300));

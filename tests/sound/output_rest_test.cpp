@@ -226,12 +226,55 @@ TEST(ProgramSound, DISABLED_ThePulseOutputRestsInSilenceAndANoteWakesItWhole) {
   RestsInSilenceAndANoteWakesItWhole("pulse");
 }
 
-// Where the sound check's server is PipeWire (scripts/soundcheck.sh
-// --pipewire): our own client of it.
+// Where the sound check's server is PipeWire (CHORDWELL_SOUNDCHECK_SERVER=
+// pipewire): our own client of it.
+#define CHORDWELL_REQUIRE_PIPEWIRE()                                   \
+  CHORDWELL_REQUIRE_SOUND_SERVER();                                    \
+  if (!qEnvironmentVariableIsSet("CHORDWELL_SOUNDCHECK_PIPEWIRE")) \
+  GTEST_SKIP() << "the sound check's server is not PipeWire"
+
 TEST(ProgramSound, DISABLED_ThePipeWireOutputRestsInSilenceAndANoteWakesItWhole) {
-  CHORDWELL_REQUIRE_SOUND_SERVER();
-  if (!qEnvironmentVariableIsSet("CHORDWELL_SOUNDCHECK_PIPEWIRE")) GTEST_SKIP() << "the sound check's server is not PipeWire";
+  CHORDWELL_REQUIRE_PIPEWIRE();
   RestsInSilenceAndANoteWakesItWhole("pipewire");
+}
+
+// The notes one event plays start in the same cycle, even where the event
+// takes a while between them (a cycle is 1.3 ms).
+TEST(ProgramSound, DISABLED_AChordOfOneEventStartsTogetherThroughThePipeWireOutput) {
+  CHORDWELL_REQUIRE_PIPEWIRE();
+  FluidSynthSink::Options o;
+  o.audio.drivers = {QStringLiteral("pipewire")};
+  o.audio.restMilliseconds = 60000;
+  FluidSynthSink sink(o);
+  ASSERT_NE(sink.OwnOutput(), nullptr) << sink.Problem().toStdString();
+  sink.SetInstrument(0, 1);
+  devicesound::MonitorRecorder rec;
+  ASSERT_TRUE(rec.Start());
+  devicesound::Wait(300);
+  const std::vector<int> chord{60, 64, 67};
+  Dispatch(QStringLiteral("Chord"), [&] {
+    for (int n : chord) {
+      sink.Play(0, 1, n, 100);
+      QElapsedTimer busy;
+      busy.start();
+      while (busy.nsecsElapsed() < 1'000'000) {
+      }
+    }
+  });
+  devicesound::Wait(400);
+  Dispatch(QStringLiteral("Off"), [&] {
+    for (int n : chord) sink.Play(0, 1, n, 0);
+  });
+  devicesound::Wait(300);
+  const devicesound::Recording r = rec.Stop();
+
+  const std::vector<float> ref = Reference(1, chord, 200);
+  const long heard = FirstSound(r.samples), expected = FirstSound(ref);
+  ASSERT_GE(heard, 0) << "nothing heard, peak " << r.Peak();
+  ASSERT_GE(expected, 0);
+  const double like = Likeness(r.samples, heard, ref, expected, devicesound::kRate / 10);
+  EXPECT_GT(like, 0.98) << "the chord's first 100 ms differ from its notes rendered together";
+  std::printf("soundcheck: pipewire output: a chord of one event matches its rendering (%.4f)\n", like);
 }
 
 }  // namespace
