@@ -13,6 +13,7 @@
 //
 //   bench_chord_run [--server pulseaudio|pipewire] [--seconds 60]
 //                   [--load THREADS] [--chord-ms 1000]
+//                   [--recorder-cycle FRAMES (PipeWire: 64; 0 none)]
 //
 // The output is chosen as the program chooses it (CHORDWELL_AUDIO_*).
 #include <pthread.h>
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<SoundServer> server = ServerFromArguments(argc, argv);
   if (!server || !server->Start(tmp.Path())) return 1;
   MonitorRecorder rec;
+  rec.pipewireCycle = RecorderCycleFromArguments(argc, argv);
   if (!rec.Start(*server)) {
     std::fprintf(stderr, "bench: no data from the sink's monitor\n");
     return 1;

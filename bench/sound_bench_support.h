@@ -456,6 +456,13 @@ class PrivatePipeWireServer : public SoundServer {
   }
 };
 
+// A benchmark's "--recorder-cycle FRAMES" (MonitorRecorder::pipewireCycle).
+inline int RecorderCycleFromArguments(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--recorder-cycle") return std::max(0, std::atoi(argv[i + 1]));
+  return 64;
+}
+
 // The server a benchmark's "--server pulseaudio|pipewire" asks for
 // (PulseAudio without the option); null, with the reason on stderr, for
 // another name or when PipeWire's packages are missing.
@@ -478,11 +485,16 @@ inline std::unique_ptr<SoundServer> ServerFromArguments(int argc, char** argv) {
 // keeps, for every fragment, the index after its last sample and the time
 // it arrived. A sample's time at the sink is taken as the arrival of its
 // fragment: an upper bound, the recorder's own delay included. On PipeWire
-// it records through PipeWire's own API, a cycle of 64 frames at a time
-// (its PulseAudio service would hand it 256 at a time, 5.3 ms).
+// it records through PipeWire's own API, a cycle at a time (its PulseAudio
+// service would hand it 256 frames at a time, 5.3 ms): it asks the graph
+// for cycles of pipewireCycle frames, or with 0 for none and takes the
+// cycle the program's output sets (what the output would meet on a desktop
+// where nothing else plays; in silence the graph then runs 1,024-frame
+// cycles for the recorder alone).
 class MonitorRecorder {
  public:
   static constexpr int kRate = 48000;
+  int pipewireCycle = 64;
   ~MonitorRecorder() { Stop(); }
 
   bool Start(const SoundServer& server) {
@@ -500,10 +512,11 @@ class MonitorRecorder {
     pwCore_ = pw_context_connect(pwContext_, pw_properties_new(PW_KEY_REMOTE_NAME, remote.c_str(), nullptr), 0);
     bool ok = pwCore_ != nullptr;
     if (ok) {
-      pwStream_ = pw_stream_new(pwCore_, "monitor",
-                                pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Capture",
-                                                  PW_KEY_STREAM_CAPTURE_SINK, "true", PW_KEY_TARGET_OBJECT,
-                                                  sink.c_str(), PW_KEY_NODE_LATENCY, "64/48000", nullptr));
+      pw_properties* props =
+          pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_STREAM_CAPTURE_SINK,
+                            "true", PW_KEY_TARGET_OBJECT, sink.c_str(), nullptr);
+      if (pipewireCycle > 0) pw_properties_setf(props, PW_KEY_NODE_LATENCY, "%d/%d", pipewireCycle, kRate);
+      pwStream_ = pw_stream_new(pwCore_, "monitor", props);
       pwEvents_.version = PW_VERSION_STREAM_EVENTS;
       pwEvents_.process = [](void* self) {
         auto* r = static_cast<MonitorRecorder*>(self);

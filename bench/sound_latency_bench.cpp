@@ -2,7 +2,8 @@
 // real program.
 //
 // Starts a virtual X server, a private sound server (PulseAudio, or PipeWire
-// with its PulseAudio service: --server) with a null sink and the program (build/chordwell beside this benchmark, or --program P),
+// with its PulseAudio service: --server) with a null sink and the program
+// (build/chordwell beside this benchmark, or --program P),
 // which sounds through whatever output its settings choose: the
 // CHORDWELL_AUDIO_* variables of this benchmark's environment go to it.
 // Then, through the X server's test extension:
@@ -18,6 +19,7 @@
 // the server, and of the server alone before the program started.
 //
 //   bench_sound_latency [--server pulseaudio|pipewire] [--program P]
+//                       [--recorder-cycle FRAMES (PipeWire: 64; 0 none)]
 //                       [--presses N] [--idle SECONDS]
 //                       [--rest MS (the program's rest time, default 3000)]
 #include <X11/Xlib.h>
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
 
   ProgramStage stage;
   stage.server = ServerFromArguments(argc, argv);
+  stage.rec.pipewireCycle = RecorderCycleFromArguments(argc, argv);
   if (!stage.Start()) return 1;
   const std::string& dir = stage.Dir();
   const std::string& display = stage.display;

@@ -30,12 +30,14 @@
 // line.
 //
 // Audio goes out through one of the outputs that AudioSettings.h lists,
-// tried in order: by default our own client of the sound server
-// (PulseOutput.h), then our own ALSA output (AlsaOutput.h); FluidSynth's
-// own drivers can be named too. Both of ours render the synthesiser from
-// their own thread, rest after a few seconds without a sounding voice and
-// wake with the next note (Play calls Wake after the note-on; inside an
-// event's dispatch, once that event is done, for all the notes it played).
+// tried in order: by default our own client of PipeWire where PipeWire is
+// the sound server (PipeWireOutput.h), our own client of a PulseAudio
+// server (PulseOutput.h), then our own ALSA output (AlsaOutput.h);
+// FluidSynth's own drivers can be named too. Ours render the synthesiser
+// from their own thread, rest after a few seconds without a sounding voice
+// and wake with the next note (Play calls Wake after the note-on; inside an
+// event's dispatch, once that event is done, for all the notes it played,
+// the output holding its render back from the first of them until then).
 //
 // How the defaults were chosen. Measured on a build machine without a sound
 // card (15 cores, other builds running: load 5 to 20), with a private
@@ -61,6 +63,16 @@
 // default, and a buffer that grows on the server's underrun reports
 // (PulseOutput.h): in 60 s of chords with 8 busy threads beside, 8 underruns
 // and 4 ms of gaps in all, against hundreds with the buffer fixed.
+//
+// Through PipeWire (stock configuration, a null sink, the monitor recorded
+// through PipeWire's own API), a click or a key to the first sample, running:
+// our PipeWire client 4.1 to 4.8 / 4.7 to 5.0 ms (in the graph's cycle of 64
+// frames), our pulse client through PipeWire's PulseAudio service 9.1 to
+// 9.2 / 10.9 to 14.0 (the service's smallest request is 256 frames). Hence
+// pipewire before pulse. The short cycle leaves less room for a late
+// thread: in 60 s of chords with 8 busy threads, 7 to 10 gaps (16 to 25 ms in
+// all) against 3 (4 ms) through the service; the cycle asked for grows on
+// missed cycles (PipeWireOutput.h).
 //
 // Offline use (tests, benchmarks): Output::Offline makes no audio driver;
 // Render() then pulls the samples.

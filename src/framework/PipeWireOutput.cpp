@@ -19,6 +19,7 @@ constexpr uint32_t kChannels = 2;
 constexpr uint32_t kFrameBytes = kChannels * sizeof(float);  // stereo float, interleaved
 constexpr int kMostGrowth = 4;
 constexpr double kSteadySeconds = 60;
+constexpr double kOneStallSeconds = 0.1;
 // Waiting for the daemon's answers while opening.
 constexpr int kAnswerSeconds = 2;
 // PipeWire's own real-time thread runs the process callback; where the
@@ -199,8 +200,10 @@ void PipeWireOutput::Process() {
     pw_stream_queue_buffer(stream_, b);
     return;
   }
-  uint32_t frames = d.maxsize / kFrameBytes;
-  if (b->requested) frames = std::min<uint32_t>(frames, uint32_t(b->requested));
+  // What the cycle needs (a stream is told so since PipeWire 0.3.49; else
+  // the cycle asked for).
+  const uint64_t wanted = b->requested ? b->requested : uint64_t(latencyFrames_.load());
+  const uint32_t frames = uint32_t(std::min<uint64_t>(d.maxsize / kFrameBytes, wanted));
   auto* out = static_cast<float*>(d.data);
 
   // A cycle that starts more than a cycle after the last one rendered: the
@@ -211,18 +214,14 @@ void PipeWireOutput::Process() {
     const double since = double(t.ticks - lastTicks_) * t.rate.num * settings_.sampleRate / t.rate.denom;
     if (lastFrames_ > 0 && t.ticks > lastTicks_ && since > 1.5 * double(lastFrames_)) {
       underruns_.fetch_add(1, std::memory_order_relaxed);
+      // One stall of the machine can miss several cycles in a row before
+      // the longer cycle is granted: it grows the cycle once.
       const int grown = std::min(2 * latencyFrames_.load(), maxLatency_);
-      if (grown > latencyFrames_.load()) {
+      if (grown > latencyFrames_.load() && sinceGrowth_ >= (long long)(kOneStallSeconds * settings_.sampleRate)) {
         latencyFrames_.store(grown);
         steadyFrames_ = 0;
-        pw_loop_invoke(
-            pw_thread_loop_get_loop(loop_),
-            [](spa_loop*, bool, uint32_t, const void*, size_t, void* self) {
-              auto* o = static_cast<PipeWireOutput*>(self);
-              o->AskLatency(o->latencyFrames_.load());
-              return 0;
-            },
-            0, nullptr, 0, false, this);
+        sinceGrowth_ = 0;
+        AskLatencySoon();
       }
     }
     lastTicks_ = t.ticks;
@@ -252,17 +251,11 @@ void PipeWireOutput::Process() {
   pw_stream_queue_buffer(stream_, b);
 
   steadyFrames_ += frames;
+  sinceGrowth_ += frames;
   if (latencyFrames_.load() > minLatency_ && steadyFrames_ >= (long long)(kSteadySeconds * settings_.sampleRate)) {
     latencyFrames_.store(std::max(latencyFrames_.load() / 2, minLatency_));
     steadyFrames_ = 0;
-    pw_loop_invoke(
-        pw_thread_loop_get_loop(loop_),
-        [](spa_loop*, bool, uint32_t, const void*, size_t, void* self) {
-          auto* o = static_cast<PipeWireOutput*>(self);
-          o->AskLatency(o->latencyFrames_.load());
-          return 0;
-        },
-        0, nullptr, 0, false, this);
+    AskLatencySoon();
   }
 
   if (held || fluid_synth_get_active_voice_count(synth_) > 0) {
@@ -289,6 +282,17 @@ void PipeWireOutput::Process() {
       [](spa_loop*, bool, uint32_t, const void*, size_t, void* self) {
         auto* o = static_cast<PipeWireOutput*>(self);
         if (o->resting_.load() && o->stream_) pw_stream_set_active(o->stream_, false);
+        return 0;
+      },
+      0, nullptr, 0, false, this);
+}
+
+void PipeWireOutput::AskLatencySoon() {
+  pw_loop_invoke(
+      pw_thread_loop_get_loop(loop_),
+      [](spa_loop*, bool, uint32_t, const void*, size_t, void* self) {
+        auto* o = static_cast<PipeWireOutput*>(self);
+        o->AskLatency(o->latencyFrames_.load());
         return 0;
       },
       0, nullptr, 0, false, this);

@@ -24,8 +24,9 @@
 //
 // Underruns: a cycle that began more than a cycle after the last one the
 // stream rendered (the graph went on without it) counts one. Each one
-// doubles the node latency asked for (up to four times a period), and a
-// minute without one halves it again.
+// doubles the node latency asked for (up to four times a period; those
+// within 100 ms of a growth, one stall, grow it no further), and a minute
+// without one halves it again.
 #pragma once
 
 #include <QString>
@@ -66,8 +67,10 @@ class PipeWireOutput : public AudioOutput {
   struct Hooks;
   PipeWireOutput(::_fluid_synth_t* synth, const AudioSettings& settings);
   bool Connect(QString* detail);
-  // Asks the graph for a quantum of frames (on the loop's thread).
+  // Asks the graph for a quantum of frames (on the loop's thread), or for
+  // latencyFrames_ from the real-time thread.
   void AskLatency(int frames);
+  void AskLatencySoon();
   void Process();
   void Lost(const char* what);
 
@@ -88,6 +91,7 @@ class PipeWireOutput : public AudioOutput {
   long long lastFrames_ = 0;  // frames of that cycle, 0: none since the stream became active
   long long quietFrames_ = 0;
   long long steadyFrames_ = 0;  // rendered since the latency last changed
+  long long sinceGrowth_ = 1LL << 40;  // rendered since the latency last grew
   long long heldFrames_ = 0;
   bool holding_ = false;  // the last cycle was held
   long long restFrames_ = 0;
