@@ -62,6 +62,19 @@ double Likeness(const std::vector<float>& a, long ia, const std::vector<float>& 
   return best;
 }
 
+// The chord's first 100 ms as recorded against its notes rendered together
+// (piano): where it was first heard, and how alike.
+void ExpectTheChordAsRendered(const devicesound::Recording& r, const std::vector<int>& chord, long* heard,
+                              double* like) {
+  const std::vector<float> ref = Reference(1, chord, 200);
+  const long expected = FirstSound(ref);
+  *heard = FirstSound(r.samples);
+  ASSERT_GE(*heard, 0) << "nothing heard, peak " << r.Peak();
+  ASSERT_GE(expected, 0);
+  *like = Likeness(r.samples, *heard, ref, expected, devicesound::kRate / 10);
+  EXPECT_GT(*like, 0.98) << "the chord's first 100 ms differ from its notes rendered together";
+}
+
 bool WaitUntilResting(const AudioOutput& out, int ms) {
   QElapsedTimer t;
   t.start();
@@ -185,12 +198,10 @@ TEST(ProgramSound, DISABLED_AChordInSilenceStartsAtOnceAndTogetherWhileThePulseO
   devicesound::Wait(300);
   const devicesound::Recording r = rec.Stop();
 
-  const std::vector<float> ref = Reference(1, chord, 200);
-  const long heard = FirstSound(r.samples), expected = FirstSound(ref);
-  ASSERT_GE(heard, 0) << "nothing heard, peak " << r.Peak();
-  ASSERT_GE(expected, 0);
-  const double like = Likeness(r.samples, heard, ref, expected, devicesound::kRate / 10);
-  EXPECT_GT(like, 0.98) << "the chord's first 100 ms differ from its notes rendered together";
+  long heard = 0;
+  double like = 0;
+  ExpectTheChordAsRendered(r, chord, &heard, &like);
+  if (HasFatalFailure()) return;
   // No gap from the chord through the release into the next note.
   const double from = heard * 1000.0 / devicesound::kRate;
   EXPECT_GE(r.SilentFrom(from), from + 700) << "silence inside the notes";
@@ -268,12 +279,10 @@ TEST(ProgramSound, DISABLED_AChordOfOneEventStartsTogetherThroughThePipeWireOutp
   devicesound::Wait(300);
   const devicesound::Recording r = rec.Stop();
 
-  const std::vector<float> ref = Reference(1, chord, 200);
-  const long heard = FirstSound(r.samples), expected = FirstSound(ref);
-  ASSERT_GE(heard, 0) << "nothing heard, peak " << r.Peak();
-  ASSERT_GE(expected, 0);
-  const double like = Likeness(r.samples, heard, ref, expected, devicesound::kRate / 10);
-  EXPECT_GT(like, 0.98) << "the chord's first 100 ms differ from its notes rendered together";
+  long heard = 0;
+  double like = 0;
+  ExpectTheChordAsRendered(r, chord, &heard, &like);
+  if (HasFatalFailure()) return;
   std::printf("soundcheck: pipewire output: a chord of one event matches its rendering (%.4f)\n", like);
 }
 
