@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "device_sound.h"
+#include "framework/AudioOutput.h"
 #include "framework/FluidSynthSink.h"
 #include "playback_fixture.h"
 
@@ -79,6 +80,8 @@ class ProgramSound : public pbtest::PlaybackWindow {
     w->SL(1)->Value = step;
   }
   double Period() const { return synth_->Audio().periodSize * 1000.0 / synth_->Audio().sampleRate; }
+  // What the output has counted so far (0 without an output of our own).
+  int Underruns() const { return synth_->OwnOutput() ? synth_->OwnOutput()->Underruns() : 0; }
 
   std::unique_ptr<fw::FluidSynthSink> synth_;
   std::unique_ptr<TimedSink> timed_;
@@ -133,12 +136,19 @@ double Level(const devicesound::Recording& r, double ms, double span = 4) {
   return e > b ? std::sqrt(sum / double(e - b)) : 0;
 }
 // When, from fromMs, the level first lies below half of the steady level
-// of 60 to 30 ms before fromMs (searched from 30 ms before, so an early
-// fall shows as a negative time); NaN when it never does.
+// of 60 to 30 ms before fromMs and stays there for the next 20 ms
+// (searched from 30 ms before, so an early fall shows as a negative time);
+// NaN when it never does. A release falls and stays down; a gap the sound
+// server leaves when it runs dry does not, and is not taken for the fall.
 double FallTime(const devicesound::Recording& r, double fromMs) {
   const double before = Level(r, fromMs - 60, 30);
-  for (double t = fromMs - 30; t + 4 < r.Milliseconds(); t += 0.1)
-    if (Level(r, t) < before * 0.5) return t - fromMs;
+  const auto down = [&](double t) { return Level(r, t) < before * 0.5; };
+  for (double t = fromMs - 30; t + 24 < r.Milliseconds(); t += 0.1) {
+    if (!down(t)) continue;
+    bool stays = true;
+    for (double u = t + 1; u <= t + 20 && stays; u += 1) stays = down(u);
+    if (stays) return t - fromMs;
+  }
   return std::nan("");
 }
 // The first sample from fromMs above a fifth of the level of the steady
@@ -188,11 +198,13 @@ TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
   timed_->calls.clear();
   devicesound::MonitorRecorder rec;
   ASSERT_TRUE(rec.Start());
+  const int underrunsBefore = Underruns();
   Press(0);
   devicesound::Wait(480 + 100);
   Press(1);
   devicesound::Wait(1500);
   const devicesound::Recording r = rec.Stop();
+  const int underruns = Underruns() - underrunsBefore;
   // The calls: the whole note's note-on, then the stop's note-off of 84.
   SteadyClock::time_point on{}, off{};
   for (const auto& c : timed_->calls) {
@@ -213,8 +225,8 @@ TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
   // Not later than one audio period (and 1 ms for reading the envelope);
   // earlier by at most the period by which the note-on, the reference, was
   // rounded in turn.
-  EXPECT_LE(device, offline.fall + Period() + 1.0);
-  EXPECT_GE(device, offline.fall - 2 * Period() - 1.0);
+  EXPECT_LE(device, offline.fall + Period() + 1.0) << underruns << " underruns while recording";
+  EXPECT_GE(device, offline.fall - 2 * Period() - 1.0) << underruns << " underruns while recording";
   // The 88 note-offs of the stop, first to last.
   SteadyClock::time_point first{}, last{};
   for (const auto& c : timed_->calls)
@@ -223,8 +235,9 @@ TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
       last = c.at;
     }
   std::printf("soundcheck: stop: held %.1f ms; fell by half %.2f ms after the stop's note-off, %.2f ms offline "
-              "(audio period %.2f ms); the 88 note-offs took %.3f ms\n",
-              held, device, offline.fall, Period(), std::chrono::duration<double, std::milli>(last - first).count());
+              "(audio period %.2f ms); the 88 note-offs took %.3f ms; %d underruns\n",
+              held, device, offline.fall, Period(), std::chrono::duration<double, std::milli>(last - first).count(),
+              underruns);
 }
 
 TEST_F(ProgramSound, DISABLED_VolumeZeroIsSilent) {
