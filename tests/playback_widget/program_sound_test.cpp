@@ -161,20 +161,23 @@ double RiseTime(const devicesound::Recording& r, double fromMs) {
   return -1;
 }
 
-// Note 84 on the organ at the score's velocity 75, held for holdMs, in an
-// offline render of the same synthesiser (the two channels mixed, as the
-// recorder does), the note-on at 0: when the sound rose and how long after
-// the note-off it fell by half.
+// Note 84 on the organ at the score's velocity 75, held for about holdMs,
+// in an offline render of the same synthesiser (the two channels mixed, as
+// the recorder does), the note-on at 0: when the sound rose and how long
+// after the note-off it fell by half. The synthesiser takes a note-off at
+// the start of its next block of 64 frames, so the note-off is given on a
+// block's start and the fall is timed from there.
 struct Release {
   double rise = -1, fall = -1;
 };
 Release OfflineRelease(double holdMs) {
+  constexpr int kBlock = 64;
   fw::FluidSynthSink::Options o;
   o.output = fw::FluidSynthSink::Output::Offline;
   fw::FluidSynthSink s(o);
   s.SetInstrument(1, 17);
   devicesound::Recording rec;
-  const int hold = int(holdMs * devicesound::kRate / 1000);
+  const int hold = int(std::lround(holdMs * devicesound::kRate / 1000 / kBlock)) * kBlock;
   s.Play(1, 17, 84, 75);
   std::vector<float> l(1), r(1);
   for (int at = 0; at < hold + devicesound::kRate; ++at) {
@@ -182,7 +185,7 @@ Release OfflineRelease(double holdMs) {
     s.Render(l.data(), r.data(), 1);
     rec.samples.push_back((l[0] + r[0]) / 2);
   }
-  return {RiseTime(rec, 0), FallTime(rec, holdMs)};
+  return {RiseTime(rec, 0), FallTime(rec, hold * 1000.0 / devicesound::kRate)};
 }
 
 TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
@@ -222,11 +225,13 @@ TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
   const double noteOn = RiseTime(r, onsets[0] - 20) - offline.rise;
   const double device = FallTime(r, noteOn + held);
   ASSERT_FALSE(std::isnan(device)) << "the sound did not fall after the stop";
-  // Not later than one audio period (and 1 ms for reading the envelope);
-  // earlier by at most the period by which the note-on, the reference, was
-  // rounded in turn.
-  EXPECT_LE(device, offline.fall + Period() + 1.0) << underruns << " underruns while recording";
-  EXPECT_GE(device, offline.fall - 2 * Period() - 1.0) << underruns << " underruns while recording";
+  // A note-on and a note-off each wait for the output's next render, about
+  // one audio period: the stop is not later than that (and 1 ms for reading
+  // the envelope), and earlier by at most that and the period by which the
+  // note-on, the reference, waited in turn.
+  const double step = Period();
+  EXPECT_LE(device, offline.fall + step + 1.0) << underruns << " underruns while recording";
+  EXPECT_GE(device, offline.fall - 2 * step - 1.0) << underruns << " underruns while recording";
   // The 88 note-offs of the stop, first to last.
   SteadyClock::time_point first{}, last{};
   for (const auto& c : timed_->calls)
@@ -236,7 +241,7 @@ TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
     }
   std::printf("soundcheck: stop: held %.1f ms; fell by half %.2f ms after the stop's note-off, %.2f ms offline "
               "(audio period %.2f ms); the 88 note-offs took %.3f ms; %d underruns\n",
-              held, device, offline.fall, Period(), std::chrono::duration<double, std::milli>(last - first).count(),
+              held, device, offline.fall, step, std::chrono::duration<double, std::milli>(last - first).count(),
               underruns);
 }
 
