@@ -209,22 +209,20 @@ void PulseOutput::Requested(size_t bytes) {
   }
   if (resting_.load() || lost_) return;
   const long long frames = (long long)(bytes / kFrameBytes);
-  if (held_.load()) {
+  const bool held = held_.load();
+  Fill(bytes, PA_SEEK_RELATIVE, held);
+  streamFrames_ += frames;
+  steadyFrames_ += frames;
+  if (held) {
     // Notes are starting; their Wake will write them from the read
     // position. A Wake that is late (a long event) is not waited for
     // longer than the stream holds: the notes then go behind what is
     // queued.
-    Fill(bytes, PA_SEEK_RELATIVE, true);
-    streamFrames_ += frames;
-    steadyFrames_ += frames;
     quietFrames_ += frames;
     heldFrames_ += frames;
     if (heldFrames_ >= OnlySilenceFrames()) held_.store(false);
     return;
   }
-  Fill(bytes, PA_SEEK_RELATIVE);
-  streamFrames_ += frames;
-  steadyFrames_ += frames;
   if (targetFrames_ > minFrames_ && steadyFrames_ >= (long long)(kSteadySeconds * settings_.sampleRate))
     Resize(targetFrames_ - settings_.periodSize);
   if (starting_) {

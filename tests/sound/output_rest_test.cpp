@@ -75,6 +75,15 @@ void ExpectTheChordAsRendered(const devicesound::Recording& r, const std::vector
   EXPECT_GT(*like, 0.98) << "the chord's first 100 ms differ from its notes rendered together";
 }
 
+// Keeps the thread busy for ms milliseconds, as an event's handler that
+// takes a while does (the event loop does not run meanwhile).
+void BusyFor(int ms) {
+  QElapsedTimer busy;
+  busy.start();
+  while (busy.nsecsElapsed() < ms * 1'000'000LL) {
+  }
+}
+
 bool WaitUntilResting(const AudioOutput& out, int ms) {
   QElapsedTimer t;
   t.start();
@@ -178,10 +187,7 @@ TEST(ProgramSound, DISABLED_AChordInSilenceStartsAtOnceAndTogetherWhileThePulseO
     EXPECT_EQ(out->Rewrites(), before) << "rewritten before the event's last note";
     // The event goes on a little after its notes (as a click redraws the
     // keys): the server asks for more meanwhile.
-    QElapsedTimer busy;
-    busy.start();
-    while (busy.nsecsElapsed() < 3'000'000) {
-    }
+    BusyFor(3);
   });
   EXPECT_EQ(out->Rewrites(), before + 1) << "buffer " << out->BufferFrames() << " frames, " << out->Underruns()
                                          << " underruns";
@@ -240,9 +246,11 @@ TEST(ProgramSound, DISABLED_ThePulseOutputRestsInSilenceAndANoteWakesItWhole) {
 // Where the sound check's server is PipeWire (CHORDWELL_SOUNDCHECK_SERVER=
 // pipewire): our own client of it.
 #define CHORDWELL_REQUIRE_PIPEWIRE()                                   \
-  CHORDWELL_REQUIRE_SOUND_SERVER();                                    \
-  if (!qEnvironmentVariableIsSet("CHORDWELL_SOUNDCHECK_PIPEWIRE")) \
-  GTEST_SKIP() << "the sound check's server is not PipeWire"
+  do {                                                                 \
+    CHORDWELL_REQUIRE_SOUND_SERVER();                                  \
+    if (!qEnvironmentVariableIsSet("CHORDWELL_SOUNDCHECK_PIPEWIRE"))   \
+      GTEST_SKIP() << "the sound check's server is not PipeWire";      \
+  } while (0)
 
 TEST(ProgramSound, DISABLED_ThePipeWireOutputRestsInSilenceAndANoteWakesItWhole) {
   CHORDWELL_REQUIRE_PIPEWIRE();
@@ -266,10 +274,7 @@ TEST(ProgramSound, DISABLED_AChordOfOneEventStartsTogetherThroughThePipeWireOutp
   Dispatch(QStringLiteral("Chord"), [&] {
     for (int n : chord) {
       sink.Play(0, 1, n, 100);
-      QElapsedTimer busy;
-      busy.start();
-      while (busy.nsecsElapsed() < 1'000'000) {
-      }
+      BusyFor(1);
     }
   });
   devicesound::Wait(400);
