@@ -1,0 +1,81 @@
+// Saving a score over an old one on a disk that is full or fills during the
+// save: the call fails with a Japanese reason and the old score's bytes stay.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "files/ScoreFileIO.h"
+#include "full_disk.h"
+#include "test_support.h"
+
+namespace {
+
+const qint64 kSizes[] = {135, 2000, 15000, 40000};
+
+QByteArray OldScore() {
+  return QByteArray("136,144,0,60,60,0,0,0,9,4,C494 168,136,0,0,0,0,0,0,0,4,0004 ;") +
+         QStringLiteral("曲名;作曲家/解説;0;0;7;0;0;;0\r").toUtf8();
+}
+
+// A score line of about size bytes.
+QString NewScore(qint64 size) { return QString(size - 1, u'7') + u'\r'; }
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray Contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Whether the file holds these bytes; its size when it does not.
+testing::AssertionResult Holds(const QString& path, const QByteArray& bytes) {
+  const QByteArray now = Contents(path);
+  if (now == bytes) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << path.toStdString() << " holds " << now.size() << " other bytes";
+}
+
+const QString kFullReason = QStringLiteral("書き込めません（ディスクの空きが足りません）。");
+
+TEST(ScoreFilesOnAFullDisk, AFullFileSystemKeepsTheOldScore) {
+  for (const qint64 size : kSizes) {
+    SCOPED_TRACE(testing::Message() << size << " bytes");
+    testsupport::SmallDisk disk(64 * 1024);
+    if (!disk.ok()) GTEST_SKIP() << disk.why().toStdString() << "; the faulty writer's test runs";
+    const QString path = disk.FilePath(QStringLiteral("曲名.note"));
+    WriteFile(path, OldScore());
+    disk.Fill();
+    QString reason;
+    EXPECT_FALSE(scorefile::WriteFileReplacing(path, NewScore(size), &reason));
+    EXPECT_EQ(reason, kFullReason);
+    EXPECT_TRUE(testsupport::IsJapaneseReason(reason)) << reason.toStdString();
+    EXPECT_TRUE(Holds(path, OldScore()));
+  }
+}
+
+TEST(ScoreFilesOnAFullDisk, ADiskThatFillsDuringTheSaveKeepsTheOldScore) {
+  for (const qint64 size : kSizes) {
+    for (const bool midway : {false, true}) {
+      SCOPED_TRACE(testing::Message() << size << " bytes" << (midway ? ", fills midway" : ", full"));
+      QTemporaryDir dir;
+      const QString path = dir.filePath(QStringLiteral("曲名.note"));
+      WriteFile(path, OldScore());
+      QString reason;
+      {
+        testsupport::FaultyDisk disk(testsupport::FaultyDisk::Filling, midway ? size / 2 : 0);
+        EXPECT_FALSE(scorefile::WriteFileReplacing(path, NewScore(size), &reason));
+      }
+      EXPECT_EQ(reason, kFullReason);
+      EXPECT_TRUE(testsupport::IsJapaneseReason(reason)) << reason.toStdString();
+      EXPECT_TRUE(Holds(path, OldScore()));
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Replacing a file as a whole on disks that fill or fail: the old file stays
+// as it was, and the reason is Japanese and names the cause.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "framework/AtomicWrite.h"
+#include "full_disk.h"
+#include "test_support.h"
+
+namespace {
+
+using testsupport::FaultyDisk;
+using testsupport::SmallDisk;
+
+const qint64 kSizes[] = {135, 2000, 15000, 40000};
+
+QByteArray OldText() { return QByteArray(1500, 'o'); }
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray Contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Whether the file holds these bytes; its size when it does not.
+testing::AssertionResult Holds(const QString& path, const QByteArray& bytes) {
+  const QByteArray now = Contents(path);
+  if (now == bytes) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << path.toStdString() << " holds " << now.size() << " other bytes";
+}
+
+QStringList Entries(const QString& dir) {
+  return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Tries to write size bytes over the file at path; the reason of the
+// failure, or "<written>" when the call said it succeeded.
+QString WriteOver(const QString& path, qint64 size) {
+  QString reason;
+  if (fw::WriteTextFileAtomically(fw::FolderItem::FromPath(path), QString(size, u'n'), &reason))
+    return QStringLiteral("<written>");
+  return reason;
+}
+
+TEST(AtomicWrite, ADiskThatFillsOrFailsKeepsTheOldFile) {
+  struct Fault {
+    FaultyDisk::Fault fault;
+    bool midway;  // room for half the text, else none
+    const char* reason;
+  } faults[] = {
+      {FaultyDisk::Filling, false, "ディスクの空きが足りません"},
+      {FaultyDisk::Filling, true, "ディスクの空きが足りません"},
+      {FaultyDisk::Lying, false, "ファイルの一部しか書き込めませんでした"},
+      {FaultyDisk::Lying, true, "ファイルの一部しか書き込めませんでした"},
+      {FaultyDisk::FailingFlush, false, "ディスクの読み書きに失敗しました"},
+  };
+  for (const Fault& f : faults) {
+    for (const qint64 size : kSizes) {
+      SCOPED_TRACE(testing::Message() << "fault " << f.fault << (f.midway ? " midway" : "") << ", " << size << " bytes");
+      QTemporaryDir dir;
+      const QString path = dir.filePath(QStringLiteral("Chordwell.json"));
+      WriteFile(path, OldText());
+      QString reason;
+      {
+        FaultyDisk disk(f.fault, f.midway ? size / 2 : 0);
+        reason = WriteOver(path, size);
+      }
+      EXPECT_EQ(reason, QString::fromUtf8(f.reason));
+      EXPECT_TRUE(testsupport::IsJapaneseReason(reason)) << reason.toStdString();
+      EXPECT_TRUE(Holds(path, OldText()));
+      EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("Chordwell.json")}) << "no temporary file stays";
+    }
+  }
+  // The system's calls are back: the same write succeeds.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("a.note"));
+  WriteFile(path, OldText());
+  EXPECT_EQ(WriteOver(path, 40000), QStringLiteral("<written>"));
+  EXPECT_TRUE(Holds(path, QByteArray(40000, 'n')));
+}
+
+TEST(AtomicWrite, AFullFileSystemKeepsTheOldFile) {
+  // On a real 64 KB file system: full before the write begins, or with one
+  // or two pages left so that it fills in the middle of the write.
+  struct Row {
+    qint64 size;
+    qint64 leftFree;
+  } rows[] = {{135, 0}, {2000, 0}, {15000, 0}, {40000, 0}, {15000, 4096}, {40000, 8192}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.size << " bytes, " << r.leftFree << " free");
+    SmallDisk disk(64 * 1024);
+    if (!disk.ok()) GTEST_SKIP() << disk.why().toStdString();
+    const QString path = disk.FilePath(QStringLiteral("old.note"));
+    WriteFile(path, OldText());
+    ASSERT_GT(disk.Fill(r.leftFree), 0);
+    const QString reason = WriteOver(path, r.size);
+    EXPECT_EQ(reason, QStringLiteral("ディスクの空きが足りません"));
+    EXPECT_TRUE(testsupport::IsJapaneseReason(reason)) << reason.toStdString();
+    EXPECT_TRUE(Holds(path, OldText()));
+    EXPECT_EQ(Entries(disk.FilePath(QString())), (QStringList{QStringLiteral(".filler"), QStringLiteral("old.note")}));
+
+    // With room again the same write goes through.
+    QFile::remove(disk.FilePath(QStringLiteral(".filler")));
+    EXPECT_EQ(WriteOver(path, r.size), QStringLiteral("<written>"));
+    EXPECT_EQ(Contents(path).size(), r.size);
+  }
+}
+
+TEST(AtomicWrite, AReadOnlyFileSystemIsNamedAsTheCause) {
+  SmallDisk disk(64 * 1024);
+  if (!disk.ok()) GTEST_SKIP() << disk.why().toStdString();
+  const QString old = disk.FilePath(QStringLiteral("old.note"));
+  WriteFile(old, OldText());
+  ASSERT_TRUE(disk.MakeReadOnly());
+  for (const QString& path : {old, disk.FilePath(QStringLiteral("new.note"))}) {
+    const QString reason = WriteOver(path, 135);
+    EXPECT_EQ(reason, QStringLiteral("保存先のファイルシステムは読み出し専用です")) << path.toStdString();
+    EXPECT_TRUE(testsupport::IsJapaneseReason(reason));
+  }
+  EXPECT_TRUE(Holds(old, OldText()));
+  EXPECT_EQ(Entries(disk.FilePath(QString())), QStringList{QStringLiteral("old.note")});
+}
+
+}  // namespace
