@@ -24,6 +24,14 @@ ssize_t WriteCall(int fd, const char* data, size_t size) {
 
 int SyncCall(int fd) { return Calls().sync ? Calls().sync(fd) : ::fsync(fd); }
 
+QString NotRegularReason(mode_t mode) {
+  if (S_ISDIR(mode)) return QStringLiteral("同じ名前のフォルダがあります");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("デバイスは通常のファイルではないので置き換えません");
+  if (S_ISFIFO(mode)) return QStringLiteral("名前付きパイプは通常のファイルではないので置き換えません");
+  if (S_ISSOCK(mode)) return QStringLiteral("ソケットは通常のファイルではないので置き換えません");
+  return QStringLiteral("通常のファイルではないので置き換えません");
+}
+
 QByteArray FolderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
   if (slash < 0) return QByteArrayLiteral(".");
@@ -134,6 +142,7 @@ bool WriteTextFileAtomically(const FolderItemRef& file, const QString& text, QSt
   mode_t mode = 0;
   if (!ResolveTarget(QFile::encodeName(file->NativePath()), &target, &exists, &mode))
     return fail(FileErrorReason(errno));
+  if (exists && !S_ISREG(mode)) return fail(NotRegularReason(mode));
 
   // A new file gets the usual permissions (less the umask), a replaced one
   // keeps its own.

@@ -8,11 +8,14 @@
 // whole text taken and fails later, unseen, would put an empty or short
 // file in the old one's place on a full disk.
 //
-// A link is followed to the file it names (the link stays).
+// A link is followed to the file it names (the link stays); that file, or
+// the path itself, must be a regular file or nothing yet: a device, a FIFO,
+// a socket or a folder is refused, never replaced.
 //
 // The reason of a failure is for the user, in Japanese, and names the
 // cause: a full disk, a read-only file system, no permission, a name too
-// long, a missing folder, an input/output error.
+// long, a missing folder, an input/output error, or what the path is when
+// it is no regular file.
 #pragma once
 
 #include <sys/types.h>

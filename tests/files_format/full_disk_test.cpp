@@ -1,9 +1,12 @@
 // Saving a score over an old one on a disk that is full or fills during the
-// save: the call fails with a Japanese reason and the old score's bytes stay.
+// save: the call fails with a Japanese reason and the old score's bytes stay;
+// and a score's name that is no regular file is never replaced.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "files/ScoreFileIO.h"
@@ -76,6 +79,24 @@ TEST(ScoreFilesOnAFullDisk, ADiskThatFillsDuringTheSaveKeepsTheOldScore) {
       EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
   }
+}
+
+TEST(ScoreFilesOnAFullDisk, ANameThatIsNoRegularFileIsNotReplaced) {
+  QTemporaryDir dir;
+  const QString pipe = dir.filePath(QStringLiteral("pipe.note"));
+  const QString link = dir.filePath(QStringLiteral("link.note"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(pipe, link));
+  for (const QString& path : {pipe, link}) {
+    QString reason;
+    EXPECT_FALSE(scorefile::WriteFileReplacing(path, NewScore(135), &reason)) << path.toStdString();
+    EXPECT_EQ(reason, QStringLiteral("書き込めません（名前付きパイプは通常のファイルではないので置き換えません）。"));
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The preferences written at quit on a disk that is full or fills during
-// the write: the old preferences stay.
+// the write, and over a name that is no regular file: what was there stays.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "full_disk.h"
 #include "prefs_fixture.h"
@@ -64,6 +67,37 @@ TEST_F(PrefsWindow, TheQuitOnADiskThatFillsLeavesTheOldPreferences) {
   w.backFlag = 2;
   w.Event_Close();
   EXPECT_TRUE(prefstest::ReadPrefs().contains("\"backFlag\":2"));
+}
+
+TEST_F(PrefsWindow, APreferencesNameThatIsNoRegularFileIsLeftAsItIs) {
+  MW_MW& w = Open();
+  QDir().mkpath(prefstest::PrefsFolderPath());
+  const QString name = prefstest::PrefsFilePath();
+  const QString other = prefstest::PrefsFolderPath() + QStringLiteral("/elsewhere");
+  struct Row {
+    const char* what;
+    mode_t kind;
+  } rows[] = {{"a link to a device", S_IFCHR}, {"a FIFO", S_IFIFO}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    QFile::remove(name);
+    QFile::remove(other);
+    if (r.kind == S_IFCHR) {
+      // A device of our own with the null device's numbers, where the
+      // machine lets us make one.
+      if (::mknod(QFile::encodeName(other).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) continue;
+      ASSERT_TRUE(QFile::link(other, name));
+    } else {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
+    }
+    w.PrefFile(QStringLiteral("save"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IFMT, r.kind) << "still what it was";
+    EXPECT_EQ(QFileInfo(name).isSymLink(), r.kind == S_IFCHR);
+  }
+  QFile::remove(name);
+  QFile::remove(other);
 }
 
 }  // namespace
