@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 #include <QTranslator>
 
 #include "framework/Application.h"
@@ -198,12 +199,36 @@ QString DefaultSuffix(const QString& filter) {
   return QString();
 }
 
-// A proposed name is one name: a "/" in it would name another folder.
-QString SafeFileName(const QString& name) {
+// The longest name of a file that the file systems here take, in bytes of
+// its UTF-8 encoding.
+constexpr qsizetype kMaxNameBytes = 255;
+
+// The longest start of text, cut between characters as the reader sees them
+// (a letter keeps its accents, a pair of UTF-16 units stays whole), whose
+// UTF-8 takes at most room bytes.
+QString FittingStart(const QString& text, qsizetype room) {
+  if (text.toUtf8().size() <= room) return text;
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  qsizetype cut = 0, bytes = 0;
+  for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+    bytes += QStringView(text).mid(cut, at - cut).toUtf8().size();
+    if (bytes > room) break;
+    cut = at;
+  }
+  return text.left(cut);
+}
+
+// A proposed name is one name: a "/" in it would name another folder. It is
+// cut to what the file system takes, with room for the type's extension
+// that the save adds to it.
+QString SafeFileName(const QString& name, const QString& suffix) {
   QString n = name;
   n.replace(QLatin1Char('/'), QChar(0xFF0F));
   n.replace(QChar(0), QLatin1Char(' '));
-  return n;
+  const QString ending = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+  const bool hasEnding = !ending.isEmpty() && n.endsWith(ending, Qt::CaseInsensitive);
+  const QString stem = hasEnding ? n.chopped(ending.size()) : n;
+  return FittingStart(stem, kMaxNameBytes - ending.toUtf8().size()) + (hasEnding ? n.right(ending.size()) : QString());
 }
 
 QString RunFileDialog(const FileDialogRequest& req, QWidget* parent, const QString& initialDir) {
@@ -255,7 +280,7 @@ FileDialogRequest MakeRequest(FileDialogRequest::Kind kind, const QString& filte
   req.kind = kind;
   req.filter = filter;
   req.qtFilter = filter.isEmpty() ? QString() : FileTypeDialogFilter(filter);
-  req.defaultName = SafeFileName(defaultName);
+  req.defaultName = SafeFileName(defaultName, DefaultSuffix(filter));
   req.title = title;
   return req;
 }

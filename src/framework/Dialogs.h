@@ -110,7 +110,10 @@ struct FileDialogRequest {
   Kind kind = Open;
   QString filter;       // file-type names separated by ";" ("" for any file)
   QString qtFilter;     // the same as a QFileDialog name filter
-  QString defaultName;  // the proposed name of a save dialog
+  // The proposed name of a save dialog: one name (a "/" becomes "／"), cut
+  // between characters to the 255 bytes of UTF-8 that a file system takes,
+  // with room for the filter's extension that the save adds.
+  QString defaultName;
   QString title;        // the dialog's prompt, may be empty
 };
 

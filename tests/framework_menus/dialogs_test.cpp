@@ -224,6 +224,43 @@ TEST(FileDialogs, ResponderAnswersOpenSaveAndFolder) {
   EXPECT_TRUE(sd.ShowModal().IsNil());
 }
 
+TEST(FileDialogs, AProposedNameFitsTheFileSystemWithTheTypesExtension) {
+  // 255 bytes of UTF-8 in all, ".note" (5) included: the name is cut
+  // between characters, never inside one.
+  DialogReset reset;
+  NoteType note;
+  QString proposed;
+  fw::SetFileDialogResponder([&](const fw::FileDialogRequest& r) {
+    proposed = r.defaultName;
+    return QString();
+  });
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // 4 bytes, two UTF-16 units
+  const QString accented = QStringLiteral("e\u0301");              // e and a combining accent, 3 bytes
+  struct Case {
+    QString name;
+    QString proposed;
+  } cases[] = {
+      {QString(275, u'a'), QString(250, u'a')},
+      {QString(250, u'a'), QString(250, u'a')},
+      {QString(275, u'曲'), QString(83, u'曲')},  // 249 bytes: a 251st byte would split a character
+      {QString(248, u'a') + emoji, QString(248, u'a')},
+      {QString(246, u'a') + emoji + u'b', QString(246, u'a') + emoji},
+      {QString(248, u'a') + accented, QString(248, u'a')},
+      {QString(247, u'a') + accented, QString(247, u'a') + accented},
+      {QString(100, u'/') + QString(100, u'a'), QString(83, QChar(0xFF0F))},
+      {QString(300, u'a') + QStringLiteral(".NOTE"), QString(250, u'a') + QStringLiteral(".NOTE")},
+      {QStringLiteral("曲名"), QStringLiteral("曲名")},
+  };
+  for (const Case& c : cases) {
+    fw::GetSaveFolderItem("text/note", c.name);
+    EXPECT_EQ(proposed, c.proposed) << c.name.size() << " characters";
+    EXPECT_LE((proposed.endsWith(".NOTE") ? proposed : proposed + ".note").toUtf8().size(), 255);
+  }
+  // A type without an extension leaves the whole 255 bytes to the name.
+  fw::GetSaveFolderItem("", QString(275, u'a'));
+  EXPECT_EQ(proposed, QString(255, u'a'));
+}
+
 TEST(FileDialogs, OffscreenWithoutResponderIsCancelled) {
   EXPECT_TRUE(fw::GetOpenFolderItem("").IsNil());
   EXPECT_TRUE(fw::SelectFolder().IsNil());
