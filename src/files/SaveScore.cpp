@@ -5,12 +5,14 @@
 // which then takes its place, so a failed save leaves the old file as it
 // was. A score counts as saved only when its file was written: on a
 // cancelled dialog or a failure it stays unsaved (and the quit prompt keeps
-// the window open), a failure told in a message.
+// the window open), a failure told in a message. A score saved into the
+// category that the library shows is listed there at once.
 #include <QFileInfo>
 
 #include "app/MW.h"
 #include "files/ScoreFileIO.h"
 #include "files/ScoreFormat.h"
+#include "files/ScoreLibrary.h"
 #include "framework/Framework.h"
 #include "staff/ScoreRecords.h"
 
@@ -26,6 +28,26 @@ void TellSaveFailed(MW_MW& w, const QString& name, const QString& reason) {
 bool MayReplace(MW_MW& w, const QString& name) {
   return fw::AskToConfirm(&w, QStringLiteral("「%1」はすでにあります。置き換えますか？").arg(name), QString(),
                           QStringLiteral("置き換える"), true);
+}
+
+// Refills the library's list when the saved file lies in the category it
+// shows. The selected row stays selected (a list play goes on from it);
+// with none selected the list selects its first row, as every refill does.
+void ListWhenInShownCategory(MW_MW& w, const QString& path) {
+  const fw::FolderItemRef category = library::Category(w.selectDB);
+  if (!category || !category->Directory()) return;
+  const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+  if (folder.isEmpty() || folder != QFileInfo(category->NativePath()).canonicalFilePath()) return;
+  const fw::Ref<fw::ListBox> list = w.LB0();
+  const int row = list->ListIndex.get();
+  const QString selected = row >= 0 && row < list->ListCount() ? list->RowTag(row).toString() : QString();
+  w.LBList();
+  for (int r = 0; !selected.isEmpty() && r < list->ListCount(); ++r) {
+    if (list->RowTag(r).toString() == selected) {
+      list->ListIndex = r;
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -61,4 +83,5 @@ void MW_MW::SaveFile() {
   file->SetMacType(QStringLiteral("TEXT"));
   file->SetExtensionVisible(true);
   NoteChanged = false;
+  ListWhenInShownCategory(*this, path);
 }
