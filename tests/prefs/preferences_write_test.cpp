@@ -26,6 +26,19 @@ QString SetupFor(qint64 size) { return size <= 135 ? QString() : QString((size -
 
 const qint64 kSizes[] = {135, 2000, 15000, 40000};
 
+// Quits the window; what it wrote on stderr.
+std::string QuitTelling(MW_MW& w) {
+  testing::internal::CaptureStderr();
+  w.Event_Close();
+  return testing::internal::GetCapturedStderr();
+}
+
+// The line of preferences that could not be written, with the full disk
+// named in Japanese.
+void ExpectToldFull(const std::string& told) {
+  EXPECT_NE(told.find("cannot be written (ディスクの空きが足りません); they are not saved"), std::string::npos) << told;
+}
+
 TEST_F(PrefsWindow, TheQuitOnAFullFileSystemLeavesTheOldPreferences) {
   for (const qint64 size : kSizes) {
     SCOPED_TRACE(testing::Message() << "about " << size << " bytes");
@@ -38,7 +51,7 @@ TEST_F(PrefsWindow, TheQuitOnAFullFileSystemLeavesTheOldPreferences) {
     w.backFlag = 2;
     PageSetupString() = SetupFor(size);
     disk.Fill();
-    w.Event_Close();
+    ExpectToldFull(QuitTelling(w));
     EXPECT_EQ(prefstest::ReadPrefs(), kOld);
     EXPECT_EQ(QDir(prefstest::PrefsFolderPath()).entryList(QDir::Files | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Chordwell.json")});
@@ -55,7 +68,7 @@ TEST_F(PrefsWindow, TheQuitOnADiskThatFillsLeavesTheOldPreferences) {
       PageSetupString() = SetupFor(size);
       {
         testsupport::FaultyDisk disk(testsupport::FaultyDisk::Filling, midway ? size / 2 : 0);
-        w.Event_Close();
+        ExpectToldFull(QuitTelling(w));
       }
       EXPECT_EQ(prefstest::ReadPrefs(), kOld);
       EXPECT_EQ(QDir(prefstest::PrefsFolderPath()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -90,7 +103,13 @@ TEST_F(PrefsWindow, APreferencesNameThatIsNoRegularFileIsLeftAsItIs) {
     } else {
       ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
     }
+    testing::internal::CaptureStderr();
     w.PrefFile(QStringLiteral("save"));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find(r.kind == S_IFCHR ? "デバイスは通常のファイルではないので置き換えません"
+                                          : "名前付きパイプは通常のファイルではないので置き換えません"),
+              std::string::npos)
+        << told;
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & S_IFMT, r.kind) << "still what it was";
