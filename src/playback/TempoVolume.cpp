@@ -1,5 +1,6 @@
 #include "playback/TempoVolume.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/FluidSynthSink.h"
@@ -28,7 +29,13 @@ float VolumeGain(int32_t level) {
   return float(double(fw::FluidSynthSink::kDefaultGain) * std::pow(10.0, kStepDb * (level - kStartLevel) / 20.0));
 }
 
-float TempoFactor(int32_t step) { return float(fw::Val(Field(TempoFactorTable(), step))); }
+int32_t TempoOfStep(int32_t step) {
+  return fw::ToInt32(fw::Val(Field(TempoNumberTable(), std::clamp(step, 0, kTempoSteps - 1))));
+}
+
+// The one place where the tempo becomes time: N quarter notes a minute, a
+// quarter of 480 ticks, so one tick lasts 60,000 / (480 N) = 125 / N ms.
+float TempoFactor(int32_t step) { return float(125.0 / double(TempoOfStep(step))); }
 
 QString TempoNumber(int32_t step) { return Field(TempoNumberTable(), step); }
 
@@ -43,6 +50,9 @@ QString TempoName(int32_t step) {
   return QStringLiteral("Prestissimo");
 }
 
-QString TempoEvent(int32_t step) { return QStringLiteral("00FF5103") + Field(TempoEventTable(), step); }
+QString TempoEvent(int32_t step) {
+  const int32_t microsecondsPerQuarter = 60'000'000 / TempoOfStep(step);
+  return QStringLiteral("00FF5103") + fw::RightText(QStringLiteral("00000") + fw::Hex(microsecondsPerQuarter), 6);
+}
 
 }  // namespace playback

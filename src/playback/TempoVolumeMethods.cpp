@@ -18,8 +18,10 @@ void SetVolume(int32_t level) { fw::CurrentNoteSink().SetGain(playback::VolumeGa
 
 }  // namespace
 
-// The tempo factor starts at the normal tempo.
-void MW_MW::SL_Open(fw::Slider* c) { d = 1.0f; }
+// The tempo starts as the step the tempo slider stands on.
+void MW_MW::SL_Open(fw::Slider* c) {
+  if (c->Index.get() == 1) d = playback::TempoFactor(SL(1)->Value.get());
+}
 
 void MW_MW::SL_ValueChanged(fw::Slider* c) {
   const int32_t index = c->Index.get();

@@ -15,11 +15,13 @@ class Sliders : public pbtest::PlaybackWindow {
   std::optional<float> Gain() { return fw::DefaultRecordingSink().Gain(); }
 };
 
+// With no stored step the tempo is that of the step the slider stands on.
 TEST_F(Sliders, BeforeTheFirstChange) {
   EXPECT_EQ(w->ST(5)->Text.get(), QStringLiteral("120"));
   EXPECT_EQ(w->ST(11)->Text.get(), QStringLiteral("Moderato"));
   EXPECT_EQ(w->ST(25)->Text.get(), QString());
-  EXPECT_EQ(w->d, 1.0f);
+  EXPECT_EQ(w->d, playback::TempoFactor(7));
+  EXPECT_EQ(w->NoteDur(QStringLiteral("4")), 545454);  // 60,000 / 110 ms
   EXPECT_EQ(w->tempo, QString());
   EXPECT_EQ(w->SpeakerCV()->Backdrop.get(), PictureSpeaker0());
   EXPECT_EQ(w->SL(0)->Value.get(), 5);
@@ -60,7 +62,9 @@ TEST_F(Sliders, TempoStepsSetTheFactorTheLabelsAndTheTempoEvent) {
   for (const testsupport::TempoRow& r : testsupport::kTempoRows) {
     w->SL(1)->Value = r.step == 7 ? 8 : 7;
     w->SL(1)->Value = r.step;
-    EXPECT_EQ(w->d, r.factor) << r.step;
+    EXPECT_EQ(w->d, playback::TempoFactor(r.step)) << r.step;
+    EXPECT_NEAR(w->NoteDur(QStringLiteral("4")), 60'000'000.0 / QString::fromLatin1(r.number).toInt(), 1.0)
+        << r.step;
     EXPECT_EQ(w->ST(5)->Text.get(), QString::fromLatin1(r.number)) << r.step;
     EXPECT_EQ(w->ST(25)->Text.get(), QString::fromLatin1(r.number)) << r.step;
     EXPECT_EQ(w->ST(11)->Text.get(), QString::fromLatin1(r.name)) << r.step;
@@ -81,7 +85,7 @@ TEST_F(Sliders, ArrowKeysStopAtTheEnds) {
   EXPECT_EQ(w->SL(0)->Value.get(), 9);
   EXPECT_EQ(w->SL(1)->Value.get(), 15);
   EXPECT_FALSE(Gain());
-  EXPECT_EQ(w->d, 0.6f);
+  EXPECT_EQ(w->d, playback::TempoFactor(15));
   EXPECT_EQ(w->tempo, tempo);
   EXPECT_TRUE(w->Event_KeyDown(QString(QChar(31))));  // down
   EXPECT_EQ(w->SL(0)->Value.get(), 8);
