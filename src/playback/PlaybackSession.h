@@ -91,6 +91,11 @@ void Tick(MW_MW& w, fw::Timer* timer, PassTimer kind);
 // in the list at the tempo of now, from the start of the pass.
 double DueTime(MW_MW& w, int32_t k);
 
+// The tempo factor has changed from `before` to the window's d: the pass
+// goes on from where it stands, at the new tempo (the start of the pass
+// moves so that the time already played counts at the new tempo as well).
+void TempoChanged(MW_MW& w, float before);
+
 // Asks a running timer to wake when the next event of the list is due.
 void WakeForNextEvent(MW_MW& w, fw::Timer& timer);
 

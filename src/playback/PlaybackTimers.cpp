@@ -6,7 +6,11 @@
 // the build (they come through NoteDur; what the factor is: TempoVolume.h),
 // and that factor is applied once: event k is due at the start of the pass
 // plus its time scaled by the factor of now over the factor of the build,
-// which is 1 while the tempo is unchanged. A tick plays every event already
+// which is 1 while the tempo is unchanged. A tempo change moves the start
+// of the pass so that the part already played counts at the new tempo too:
+// the pass goes on from where it stands, nothing is played twice or
+// skipped, and the events still to come keep their spacing in beats at
+// the new tempo. A tick plays every event already
 // due, one after the other in list order with the state changes of one
 // event each, so the notes of a chord start together; then the timer sleeps
 // until the next event is due instead of polling. In input mode the notes
@@ -60,6 +64,12 @@ fw::Ref<fw::Timer> TimerOf(MW_MW& w, PassTimer t) {
 }
 
 double DueTime(MW_MW& w, int32_t k) { return w.startT + w.Ptime.at(size_t(k)) * TempoScale(w, Session::Of(w)); }
+
+void TempoChanged(MW_MW& w, float before) {
+  if (!(before > 0) || before == w.d) return;
+  const double now = fw::Microseconds();
+  w.startT = now - (now - w.startT) * (double(w.d) / double(before));
+}
 
 void WakeForNextEvent(MW_MW& w, fw::Timer& timer) {
   if (w.noteNo >= 1 && w.noteNo <= w.noteCount) timer.WakeAt(DueTime(w, w.noteNo));

@@ -32,13 +32,15 @@ void MW_MW::SL_ValueChanged(fw::Slider* c) {
     static const Getter kSpeakers[4] = {PictureSpeaker0, PictureSpeaker1, PictureSpeaker2, PictureSpeaker3};
     SpeakerCV()->Backdrop = kSpeakers[playback::SpeakerIndex(level)]();
   } else if (index == 1) {
+    const float before = d;
     tempo = playback::TempoEvent(SL(1)->Value.get());
     d = playback::TempoFactor(SL(1)->Value.get());
     ST(5)->Text = playback::TempoNumber(SL(1)->Value.get());
     ST(11)->Text = playback::TempoName(SL(1)->Value.get());
     ST(25)->Text = ST(5)->Text.get();
-    // A running playback timer looks at the new factor at once (its next
-    // tick), against the same start of the pass.
+    // A play goes on from where it stands at the new tempo; a running
+    // playback timer wakes at once to take the next event's new time.
+    playback::TempoChanged(*this, before);
     for (playback::PassTimer t : playback::kPassTimers)
       if (fw::Ref<fw::Timer> timer = playback::TimerOf(*this, t); timer && timer->Mode.get() != 0)
         timer->WakeAt(fw::Microseconds());

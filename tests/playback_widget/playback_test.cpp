@@ -54,6 +54,65 @@ TEST_F(Playback, TempoStepsTimeTheQuartersAtTheirNumber) {
   }
 }
 
+// A tempo change in the middle of a play takes effect from where the play
+// stands: nothing jumps, nothing plays twice or is left out, and the beats
+// still to come keep their spacing at the new tempo.
+TEST_F(Playback, ATempoChangeWhilePlayingChangesTheSpacingFromTheNextNoteOn) {
+  FourQuarters();
+  const double q7 = 60'000'000.0 / 110, q15 = 60'000'000.0 / 210, q0 = 1'500'000;
+  const double gate = double(w->tGT);
+  Press(0);
+  const double start = w->startT;
+  fw::Timer& ti2 = *w->Ti2();
+  RunTo(start + 1.5 * q7);  // half-way from the first note to the second
+  ASSERT_EQ(HeardSince(start).size(), 1u);
+  // Faster: half a beat to the second note, then a beat a note.
+  const double fast = Now();
+  w->SL(1)->Value = 15;
+  ASSERT_TRUE(ti2.WakeTime());
+  RunTo(fast + 2 * q15);  // half-way from the third note to the fourth
+  ASSERT_EQ(HeardSince(start).size(), 5u);
+  // Slower: half a beat to the fourth note.
+  const double slow = Now();
+  w->SL(1)->Value = 0;
+  RunTo(slow + 2 * q0);
+  const std::vector<Heard> heard = HeardSince(0);
+  struct Want {
+    int note, velocity;
+    double at;
+  };
+  const Want want[] = {
+      {60, 75, start + q7},
+      {60, 0, fast + (gate - 0.5) * q15},       // the first note's end, at the new tempo
+      {62, 75, fast + 0.5 * q15},
+      {62, 0, fast + (0.5 + gate) * q15},
+      {64, 75, fast + 1.5 * q15},
+      {64, 0, slow + (gate - 0.5) * q0},
+      {65, 75, slow + 0.5 * q0},
+      {65, 0, slow + (0.5 + gate) * q0},
+  };
+  // The list's times drop a fraction of a microsecond a note at the tempo
+  // of the build, which the slower tempo stretches: within 20 µs.
+  ASSERT_EQ(heard.size(), std::size(want));
+  for (size_t k = 0; k < heard.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(heard[k].note, want[k].note);
+    EXPECT_EQ(heard[k].velocity, want[k].velocity);
+    EXPECT_NEAR(heard[k].at, want[k].at, 20.0);
+  }
+  // The onsets: 545 ms, then 272.7 + 142.9 ms, 285.7 ms, then 142.9 + 750 ms.
+  EXPECT_NEAR(heard[4].at - heard[2].at, q15, 20.0);
+  EXPECT_NEAR(heard[6].at - heard[4].at, 0.5 * q15 + 0.5 * q0, 20.0);
+  // The next pass plays the same list at the new tempo, a quarter each.
+  RunTo(session().pause.resumeAt);
+  Clear();
+  const double again = w->startT;
+  RunTo(again + 2.5 * q0);
+  ASSERT_EQ(NoteOns(again).size(), 2u);
+  EXPECT_NEAR(NoteOns(again)[0].at, q0, 20.0);
+  EXPECT_NEAR(NoteOns(again)[1].at, 2 * q0, 20.0);
+}
+
 TEST_F(Playback, ATickPlaysEveryEventDueAndSleepsUntilTheNext) {
   // A chord of three, then a quarter.
   Note(136, 60);

@@ -6,6 +6,9 @@
 //    ms apart, N the number the step shows (40, 110, 210): 1,500, 545.5
 //    and 285.7 ms;
 //  - the next pass follows the pause;
+//  - a tempo change half-way between two notes: the next note comes after
+//    the rest of that beat at the new tempo, the notes after it a beat
+//    apart at the new tempo;
 //  - the stop takes effect within one audio period. A note's release is the
 //    instrument's own and lasts a while, so the check compares the release
 //    in the recording with the same note released at the same moment in an
@@ -133,6 +136,34 @@ TEST_F(ProgramSound, DISABLED_TheNextPassFollowsThePause) {
   for (int k = 1; k < 4; ++k) EXPECT_NEAR(on[size_t(k)] - on[size_t(k - 1)], quarter, 6.0) << k;
   EXPECT_NEAR(on[4] - on[3], 0.75 * quarter + 5000 + quarter, 20.0);
   std::printf("soundcheck: step 7: the next pass %.1f ms after the fourth quarter\n", on[4] - on[3]);
+}
+
+TEST_F(ProgramSound, DISABLED_ATempoChangeWhilePlayingActsFromTheNextNote) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
+  Sticks(4);
+  SetTempoStep(7);
+  const double slow = 60'000.0 / 110, fast = 60'000.0 / 210;  // ms a quarter
+  devicesound::MonitorRecorder rec;
+  ASSERT_TRUE(rec.Start());
+  Press(0);
+  const double start = w->startT;
+  // Half-way between the second quarter and the third.
+  devicesound::Wait(int(2.5 * slow));
+  const double movedAt = (fw::Microseconds() - start) / 1000.0;  // ms into the pass
+  w->SL(1)->Value = 15;
+  devicesound::Wait(int(3 * fast + 300));
+  Press(1);
+  const devicesound::Recording r = rec.Stop();
+  const std::vector<double> on = r.Onsets(0.01f, 60);
+  ASSERT_EQ(on.size(), 4u) << "peak " << r.Peak();
+  // The third quarter: what was left of its beat, at the new tempo.
+  const double third = (movedAt - 2 * slow) + (3 * slow - movedAt) * fast / slow;
+  EXPECT_NEAR(on[1] - on[0], slow, 6.0);
+  EXPECT_NEAR(on[2] - on[1], third, 6.0);
+  EXPECT_NEAR(on[3] - on[2], fast, 6.0);
+  std::printf("soundcheck: step 7 to 15 at %.1f ms: onsets %.1f, %.1f (want %.1f), %.1f ms apart\n", movedAt,
+              on[1] - on[0], on[2] - on[1], third, on[3] - on[2]);
 }
 
 // The sound's level: the RMS over ms to ms + span (4 ms: four periods of
