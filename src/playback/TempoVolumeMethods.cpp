@@ -16,11 +16,23 @@ namespace {
 // both note players sound through.
 void SetVolume(int32_t level) { fw::CurrentNoteSink().SetGain(playback::VolumeGain(level)); }
 
+// What the tempo slider's step sets: the set-tempo text, the tempo factor
+// and the three labels.
+void ShowTempoStep(MW_MW& w) {
+  const int32_t step = w.SL(1)->Value.get();
+  w.tempo = playback::TempoEvent(step);
+  w.d = playback::TempoFactor(step);
+  w.ST(5)->Text = playback::TempoNumber(step);
+  w.ST(11)->Text = playback::TempoName(step);
+  w.ST(25)->Text = w.ST(5)->Text.get();
+}
+
 }  // namespace
 
-// The tempo starts as the step the tempo slider stands on.
+// The tempo starts as the step the tempo slider stands on, and the labels
+// show it (not their design captions).
 void MW_MW::SL_Open(fw::Slider* c) {
-  if (c->Index.get() == 1) d = playback::TempoFactor(SL(1)->Value.get());
+  if (c->Index.get() == 1) ShowTempoStep(*this);
 }
 
 void MW_MW::SL_ValueChanged(fw::Slider* c) {
@@ -33,11 +45,7 @@ void MW_MW::SL_ValueChanged(fw::Slider* c) {
     SpeakerCV()->Backdrop = kSpeakers[playback::SpeakerIndex(level)]();
   } else if (index == 1) {
     const float before = d;
-    tempo = playback::TempoEvent(SL(1)->Value.get());
-    d = playback::TempoFactor(SL(1)->Value.get());
-    ST(5)->Text = playback::TempoNumber(SL(1)->Value.get());
-    ST(11)->Text = playback::TempoName(SL(1)->Value.get());
-    ST(25)->Text = ST(5)->Text.get();
+    ShowTempoStep(*this);
     // A play goes on from where it stands at the new tempo; a running
     // playback timer wakes at once to take the next event's new time.
     playback::TempoChanged(*this, before);
