@@ -10,21 +10,24 @@
 // of the pass so that the part already played counts at the new tempo too:
 // the pass goes on from where it stands, nothing is played twice or
 // skipped, and the events still to come keep their spacing in beats at
-// the new tempo. A tick plays every event already
-// due, one after the other in list order with the state changes of one
-// event each, so the notes of a chord start together; then the timer sleeps
-// until the next event is due instead of polling. In input mode the notes
-// of one tick are sounded first and marked after: the marks end as event by
-// event would leave them (only the last event's note carries one), without
-// delaying the chord's later notes by drawing. A page turn works the same
-// way: the score moves before the note that turns it sounds, and the staff
-// is repainted once the tick's notes have sounded.
+// the new tempo. A tick plays every event already due, one after the other
+// in list order with the state changes of one event each, and sends every
+// note of the tick before it draws any key, so the notes of a chord start
+// together; then the timer sleeps until the next event is due instead of
+// polling. In input mode the marks are drawn after the notes too: they end
+// as event by event would leave them (only the last event's note carries
+// one). A page turn works the same way: the score moves before the note
+// that turns it sounds, and the staff is repainted once the tick's notes
+// have sounded.
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/MW.h"
 #include "app/Pictures.h"
 #include "keyboard/PianoGeometry.h"
+#include "keyboard/PianoKeys.h"
 #include "notes/NoteCV.h"
 #include "playback/PlaybackSession.h"
 
@@ -86,6 +89,7 @@ void Tick(MW_MW& w, fw::Timer* timer, PassTimer kind) {
   }
   const bool input = IsInputTimer(kind);
   std::vector<NoteCV*> unmark;
+  std::vector<std::pair<int32_t, int32_t>> keys;  // note, velocity
   NoteCV* mark = nullptr;
   bool played = false;
   // An empty list, or one that the other timer has played out, ends the
@@ -104,16 +108,17 @@ void Tick(MW_MW& w, fw::Timer* timer, PassTimer kind) {
         if (!staffHeld) staffHeld.emplace(*w.MCV());
         w.MSB()->Value = w.MSB()->Value.get() + keyboard::kPageStep;
       }
-      w.KeyPush(w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
       if (NoteCV* before = s.ControlOf(k - 1)) unmark.push_back(before);
       mark = w.Pvel.at(size_t(k)) != 0 ? s.ControlOf(k) : nullptr;
-    } else {
-      w.KeyPush(w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
     }
+    // KeyPush in two halves: the note now, its key after the tick's notes.
+    keyboard::SoundScoreNote(w, w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
+    keys.emplace_back(w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
     played = true;
     w.noteNo = k + 1;
     ended = w.noteNo > w.noteCount;
   }
+  for (const auto& [note, velocity] : keys) keyboard::DrawPianoKey(w, note, velocity);
   if (staffHeld) {
     staffHeld.reset();
     w.MCV()->Refresh(true);

@@ -144,6 +144,37 @@ TEST_F(Playback, ATickPlaysEveryEventDueAndSleepsUntilTheNext) {
   EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w->Ptime[4]);
 }
 
+// A tick sends every due note before it draws any key, in both modes, so
+// that drawing keys never spreads a chord; the keys are drawn after.
+TEST_F(Playback, ATickSendsItsNotesBeforeItDrawsTheKeys) {
+  struct Watch : fw::NoteSink {
+    MW_MW* w;
+    std::vector<bool> keysDrawn;  // at each note-on, whether a key was drawn yet
+    void Play(int, int, int, int velocity) override {
+      if (velocity > 0) keysDrawn.push_back(w->PianoCV()->HasOverlay());
+    }
+    ~Watch() override { fw::SetNoteSink(nullptr); }
+  } watch;
+  watch.w = w.get();
+  Note(136, 60);
+  Note(136, 64);
+  Note(136, 67);
+  for (bool input : {false, true}) {
+    SCOPED_TRACE(input);
+    if (input) InputMode();
+    Press(0);
+    w->PianoCV()->Refresh(true);  // every key at rest, nothing drawn
+    ASSERT_FALSE(w->PianoCV()->HasOverlay());
+    watch.keysDrawn.clear();
+    fw::SetNoteSink(&watch);
+    RunTo(w->startT + kQuarter);
+    fw::SetNoteSink(nullptr);
+    EXPECT_EQ(watch.keysDrawn, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(w->PianoCV()->HasOverlay());  // the three keys, drawn pressed
+    MouseDown(1);
+  }
+}
+
 TEST_F(Playback, ThePausePlaysTheNextPassWithoutHoldingTheWindow) {
   Note(136, 60);
   Note(168, 62);
