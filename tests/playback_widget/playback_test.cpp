@@ -417,6 +417,30 @@ TEST_F(Playback, InputModeMarksTheSoundingNoteAndTurnsThePage) {
   EXPECT_EQ(watch.heard[1], std::make_pair(64, 720));
 }
 
+// The page's edge: a note at Left 983 turns nothing, one at 984 turns the
+// page before it sounds.
+TEST_F(Playback, InputModeTurnsThePageFromLeft984On) {
+  InputMode();
+  const struct {
+    int left, scroll, shownAt;
+  } rows[] = {{983, 0, 983}, {984, 720, 264}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.left);
+    Note(136, 60);
+    Note(r.left, 64);
+    Press(0);
+    const double start = w->startT;
+    RunTo(start + w->Ptime[3]);  // the second note's note-on
+    ASSERT_EQ(NoteOns(start).size(), 2u);
+    EXPECT_EQ(w->MSB()->Value.get(), r.scroll);
+    EXPECT_EQ(w->ICV(2)->Left.get(), r.shownAt);
+    EXPECT_TRUE(Marked(w->ICV(2)));
+    MouseDown(1);
+    w->ClearNotes();
+    Clear();
+  }
+}
+
 TEST_F(Playback, InAChordTheLastNoteOfTheTickCarriesTheMark) {
   InputMode();
   Note(136, 60);
