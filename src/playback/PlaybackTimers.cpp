@@ -3,7 +3,7 @@
 // "nOn.png" and turn the score a page when the note lies beyond the page.
 //
 // Timing. The times of the list are microseconds at the tempo factor of
-// the build (they come through NoteDur; what the factor is: TempoVolume.h),
+// the build (they come through NoteDur; what the factor is: TempoFactor),
 // and that factor is applied once: event k is due at the start of the pass
 // plus its time scaled by the factor of now over the factor of the build,
 // which is 1 while the tempo is unchanged. A tempo change moves the start

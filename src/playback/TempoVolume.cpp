@@ -33,8 +33,11 @@ int32_t TempoOfStep(int32_t step) {
   return fw::ToInt32(fw::Val(Field(TempoNumberTable(), std::clamp(step, 0, kTempoSteps - 1))));
 }
 
-// The one place where the tempo becomes time: N quarter notes a minute, a
-// quarter of 480 ticks, so one tick lasts 60,000 / (480 N) = 125 / N ms.
+// The tempo. A step's number N is quarter notes a minute: a quarter note
+// (480 ticks) lasts 60,000 / N ms and every other length is in proportion,
+// so the factor d, the milliseconds of one tick, is 125 / N. The set-tempo
+// text carries the same tempo, 60,000,000 / N microseconds a quarter with
+// the fraction dropped.
 float TempoFactor(int32_t step) { return float(125.0 / double(TempoOfStep(step))); }
 
 QString TempoNumber(int32_t step) { return Field(TempoNumberTable(), step); }

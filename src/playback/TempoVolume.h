@@ -7,10 +7,10 @@
 // starting step 5, is exactly the synthesiser's starting gain, so that the
 // first move of the slider never jumps (steps 4 and 5 both keep it).
 //
-// Tempo. The tempo of a step is the number its labels show (the number
-// table: 40 to 170, 190, 210), in quarter notes per minute; see TempoFactor.
-// The name is chosen from the step by ranges. Stored scores carry the step,
-// not the tempo.
+// Tempo. The number a step's labels show (the number table: 40 to 170,
+// 190, 210) is the tempo it plays; TempoFactor (TempoVolume.cpp) says how it
+// becomes time. The name is chosen from the step by ranges. Stored scores
+// carry the step, not the tempo.
 #pragma once
 
 #include <QString>
@@ -26,20 +26,18 @@ int32_t SpeakerIndex(int32_t level);
 // The output gain of a level (linear, 0 silent).
 float VolumeGain(int32_t level);
 
-// The tempo of a step in quarter notes per minute: its number N (a step
-// outside 0 to 15 counts as the nearer end).
+// The tempo of a step, its number N (a step outside 0 to 15 counts as the
+// nearer end).
 int32_t TempoOfStep(int32_t step);
-// The tempo factor of a tempo step, as the window keeps it in d (single
-// precision): the milliseconds of one tick, 125 / N, so that a quarter note
-// (480 ticks) lasts 60,000 / N ms and every other length is in proportion.
+// The tempo factor d of a tempo step, in single precision as the window
+// keeps it.
 float TempoFactor(int32_t step);
 // The tempo number shown for a step ("40" … "210").
 QString TempoNumber(int32_t step);
 // The Italian tempo name of a step, by ranges.
 QString TempoName(int32_t step);
 // The set-tempo event text: "00FF5103" and the microseconds of a quarter
-// note at the step's tempo, 60,000,000 / N with the fraction dropped, as
-// six hexadecimal digits.
+// note at the step's tempo as six hexadecimal digits.
 QString TempoEvent(int32_t step);
 
 }  // namespace playback
