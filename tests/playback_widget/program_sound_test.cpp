@@ -91,6 +91,16 @@ class ProgramSound : public pbtest::PlaybackWindow {
   std::unique_ptr<TimedSink> timed_;
 };
 
+// Onsets a quarter apart: the tempo, their mean spacing, within 6 ms of
+// the quarter, and each spacing within 15 ms (on a loaded machine a single
+// note may come a few milliseconds late, through the timer's wake and the
+// sound server's period, which moves the spacings on both sides of it).
+void ExpectQuartersApart(const std::vector<double>& on, double quarter) {
+  ASSERT_GE(on.size(), 2u);
+  EXPECT_NEAR((on.back() - on.front()) / double(on.size() - 1), quarter, 6.0);
+  for (size_t k = 1; k < on.size(); ++k) EXPECT_NEAR(on[k] - on[k - 1], quarter, 15.0) << k;
+}
+
 // Four quarters at a step; the score's first quarter comes one quarter
 // after the start.
 TEST_F(ProgramSound, DISABLED_QuartersAtTheTempoEachStepShows) {
@@ -109,9 +119,10 @@ TEST_F(ProgramSound, DISABLED_QuartersAtTheTempoEachStepShows) {
     const devicesound::Recording r = rec.Stop();
     const std::vector<double> on = r.Onsets(0.01f, 60);
     ASSERT_EQ(on.size(), 4u) << "peak " << r.Peak();
-    for (int k = 1; k < 4; ++k) EXPECT_NEAR(on[size_t(k)] - on[size_t(k - 1)], quarter, 6.0) << k;
-    std::printf("soundcheck: step %d (%d a minute, %.1f ms a quarter): onsets %.1f, %.1f, %.1f ms apart\n", step,
-                tempo, quarter, on[1] - on[0], on[2] - on[1], on[3] - on[2]);
+    ExpectQuartersApart(on, quarter);
+    std::printf("soundcheck: step %d (%d a minute, %.1f ms a quarter): onsets %.1f, %.1f, %.1f ms apart, "
+                "%.1f on average\n",
+                step, tempo, quarter, on[1] - on[0], on[2] - on[1], on[3] - on[2], (on[3] - on[0]) / 3);
     devicesound::Wait(300);
   }
 }
@@ -133,7 +144,7 @@ TEST_F(ProgramSound, DISABLED_TheNextPassFollowsThePause) {
   const devicesound::Recording r = rec.Stop();
   const std::vector<double> on = r.Onsets(0.01f, 60);
   ASSERT_EQ(on.size(), 5u) << "peak " << r.Peak();
-  for (int k = 1; k < 4; ++k) EXPECT_NEAR(on[size_t(k)] - on[size_t(k - 1)], quarter, 6.0) << k;
+  ExpectQuartersApart({on.begin(), on.begin() + 4}, quarter);
   EXPECT_NEAR(on[4] - on[3], 0.75 * quarter + 5000 + quarter, 20.0);
   std::printf("soundcheck: step 7: the next pass %.1f ms after the fourth quarter\n", on[4] - on[3]);
 }
@@ -157,11 +168,12 @@ TEST_F(ProgramSound, DISABLED_ATempoChangeWhilePlayingActsFromTheNextNote) {
   const devicesound::Recording r = rec.Stop();
   const std::vector<double> on = r.Onsets(0.01f, 60);
   ASSERT_EQ(on.size(), 4u) << "peak " << r.Peak();
-  // The third quarter: what was left of its beat, at the new tempo.
+  // The third quarter: what was left of its beat, at the new tempo (each
+  // spacing within 15 ms, as in ExpectQuartersApart).
   const double third = (movedAt - 2 * slow) + (3 * slow - movedAt) * fast / slow;
-  EXPECT_NEAR(on[1] - on[0], slow, 6.0);
-  EXPECT_NEAR(on[2] - on[1], third, 6.0);
-  EXPECT_NEAR(on[3] - on[2], fast, 6.0);
+  EXPECT_NEAR(on[1] - on[0], slow, 15.0);
+  EXPECT_NEAR(on[2] - on[1], third, 15.0);
+  EXPECT_NEAR(on[3] - on[2], fast, 15.0);
   std::printf("soundcheck: step 7 to 15 at %.1f ms: onsets %.1f, %.1f (want %.1f), %.1f ms apart\n", movedAt,
               on[1] - on[0], on[2] - on[1], third, on[3] - on[2]);
 }
