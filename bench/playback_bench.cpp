@@ -7,7 +7,7 @@
 //      once by the play button in perform mode and once in input mode (with
 //      marking and page turns); for every event, the time the player heard
 //      it minus the time it was due (the start of the pass plus its time in
-//      the list times the tempo factor): median, 99th percentile and maximum.
+//      the list): median, 99th percentile and maximum.
 //      Limit: 99th percentile at most 1 ms in perform mode (in input mode
 //      the notes of a page turn wait for the note controls to move; the
 //      staff is repainted after them). The spread of each chord's
@@ -137,7 +137,7 @@ PassResult PlayOnce(MW_MW& w, bool inputMode) {
   r.events = w.noteCount;
   double chordFirst = 0, chordLast = 0, chordTime = -1;
   for (int k = 1; k <= w.noteCount && size_t(k - 1) < heard.size(); ++k) {
-    const double due = w.startT + w.Ptime[size_t(k)] * double(w.d);
+    const double due = playback::DueTime(w, k);
     const double at = double(heard[size_t(k - 1)]->microseconds);
     r.errors.push_back(at - due);
     if (w.Pvel[size_t(k)] > 0) {

@@ -6,8 +6,7 @@ namespace testsupport {
 
 struct TempoRow {
   int step;
-  float factor;
-  const char* number;
+  const char* number;  // the tempo in quarter notes per minute
   const char* name;
   const char* field;  // the set-tempo event's three data bytes
 };

@@ -11,6 +11,7 @@
 #include "app/MW.h"
 #include "keyboard/KeyboardPoller.h"
 #include "keyboard/PianoGeometry.h"
+#include "keyboard/PianoKeys.h"
 
 namespace {
 
@@ -21,10 +22,15 @@ void DrawKey(MW_MW& w, const keyboard::KeyDrawing& d) {
 
 }  // namespace
 
+namespace keyboard {
+void SoundScoreNote(MW_MW& w, int32_t note, int32_t velocity) { w.NP(1)->PlayNote(note, velocity); }
+void DrawPianoKey(MW_MW& w, int32_t note, int32_t velocity) { DrawKey(w, PianoDrawing(note, velocity)); }
+}  // namespace keyboard
+
 void MW_MW::KeyPush(int32_t note, int32_t velocity) {
   // The sound first, then the key.
-  NP(1)->PlayNote(note, velocity);
-  DrawKey(*this, keyboard::PianoDrawing(note, velocity));
+  keyboard::SoundScoreNote(*this, note, velocity);
+  keyboard::DrawPianoKey(*this, note, velocity);
 }
 
 void MW_MW::KeyPushH(int32_t note, int32_t velocity) {

@@ -34,6 +34,7 @@ void MW_MW::PlayNotes() {
   Pvel = std::move(list.vel);
   PPlace = std::move(list.place);
   playback::Session& s = playback::Session::Of(*this);
+  s.listFactor = d;
   s.controls.assign(PPlace.size(), nullptr);
   for (size_t k = 0; k < PPlace.size(); ++k)
     if (size_t(PPlace[k]) < controls.size()) s.controls[k] = controls[size_t(PPlace[k])];

@@ -48,6 +48,9 @@ class Session : public QObject {
   // event of the list.
   NoteCV* ControlOf(int32_t k) const;
 
+  // The tempo factor d at which the event list's times were built.
+  float listFactor = 0;
+
   // Every start and every end of the score play and of the list play
   // counts up, so that a pause knows whether its play is still the same.
   uint64_t scorePlay = 0;
@@ -83,6 +86,15 @@ fw::Ref<fw::Timer> TimerOf(MW_MW& w, PassTimer t);
 // One tick of a playback timer: plays every event whose time has come, in
 // order, and asks the timer to wake at the next event's time.
 void Tick(MW_MW& w, fw::Timer* timer, PassTimer kind);
+
+// When event k of the list is due, on the clock of Microseconds: its time
+// in the list at the tempo of now, from the start of the pass.
+double DueTime(MW_MW& w, int32_t k);
+
+// The tempo factor has changed from `before` to the window's d: the pass
+// goes on from where it stands, at the new tempo (the start of the pass
+// moves so that the time already played counts at the new tempo as well).
+void TempoChanged(MW_MW& w, float before);
 
 // Asks a running timer to wake when the next event of the list is due.
 void WakeForNextEvent(MW_MW& w, fw::Timer& timer);

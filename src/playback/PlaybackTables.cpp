@@ -11,18 +11,6 @@ const QString& VolumeTable() {
   return t;
 }
 
-// Tempo step 0 to 15 -> the three data bytes of the set-tempo event.
-const QString& TempoEventTable() {
-  static const QString t = QStringLiteral("124F80,0F4240,0D1436,0B71B0,0A2C2A,0927C0,0852AE,07A120,070AE2,068A1B,05B8D8,051615,0493E0,03D090,03450D,045C12");
-  return t;
-}
-
-// Tempo step 0 to 15 -> the tempo factor.
-const QString& TempoFactorTable() {
-  static const QString t = QStringLiteral("1.5,1.4,1.3,1.25,1.2,1.15,1.1,1,0.95,0.9,0.85,0.8,0.75,0.7,0.65,0.6");
-  return t;
-}
-
 // Tempo step 0 to 15 -> the tempo number shown.
 const QString& TempoNumberTable() {
   static const QString t = QStringLiteral("40,50,60,70,80,90,100,110,120,130,140,150,160,170,190,210");

@@ -11,11 +11,8 @@ constexpr int kTempoSteps = 16;   // tempo slider steps 0 to 15
 
 // Field step + 1 is the volume level (0 to 7) of a volume step.
 const QString& VolumeTable();
-// Field step + 1 is the six hexadecimal digits of the set-tempo event.
-const QString& TempoEventTable();
-// Field step + 1 is the tempo factor.
-const QString& TempoFactorTable();
-// Field step + 1 is the tempo number shown beside the slider.
+// Field step + 1 is the tempo number shown beside the slider, the step's
+// tempo (TempoVolume.h).
 const QString& TempoNumberTable();
 // Field code value + 1 is a velocity code's velocity as two hexadecimal digits.
 const QString& VelocityByteTable();

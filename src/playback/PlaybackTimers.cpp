@@ -2,28 +2,32 @@
 // score list; Ti21 and Ti41 (input mode) also mark the sounding note with
 // "nOn.png" and turn the score a page when the note lies beyond the page.
 //
-// Timing. An event is due when the time since the start of the pass has
-// reached its time times the tempo factor d. The times of the list already
-// hold d once (they were built through NoteDur), so with the slider unmoved
-// playing time goes with the square of d: at step 0 (d = 1.5) one quarter
-// follows the other after 1,080 ms. That is the program's own timing and is
-// kept on purpose, as are the tempo labels that follow neither (at step 7
-// the label reads 110 while quarters come every 480 ms); a tempo change during playback acts at the next tick, against the
-// same start. A tick plays every event already due, one after the other in
-// list order with the state changes of one event each, so the notes of a
-// chord start together; then the timer sleeps until the next event is due
-// instead of polling. In input mode the notes of one tick are sounded
-// first and marked after: the marks end as event by event would leave them
-// (only the last event's note carries one), without delaying the chord's
-// later notes by drawing. A page turn works the same way: the score moves
-// before the note that turns it sounds, and the staff is repainted once the
-// tick's notes have sounded.
+// Timing. The times of the list are microseconds at the tempo factor of
+// the build (they come through NoteDur; what the factor is: TempoFactor),
+// and that factor is applied once: event k is due at the start of the pass
+// plus its time scaled by the factor of now over the factor of the build,
+// which is 1 while the tempo is unchanged. A tempo change moves the start
+// of the pass so that the part already played counts at the new tempo too:
+// the pass goes on from where it stands, nothing is played twice or
+// skipped, and the events still to come keep their spacing in beats at
+// the new tempo. A tick plays every event already due, one after the other
+// in list order with the state changes of one event each, and sends every
+// note of the tick before it draws any key, so the notes of a chord start
+// together; then the timer sleeps until the next event is due instead of
+// polling. In input mode the marks are drawn after the notes too: they end
+// as event by event would leave them (only the last event's note carries
+// one). A page turn works the same way: the score moves before the note
+// that turns it sounds, and the staff is repainted once the tick's notes
+// have sounded.
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/MW.h"
 #include "app/Pictures.h"
 #include "keyboard/PianoGeometry.h"
+#include "keyboard/PianoKeys.h"
 #include "notes/NoteCV.h"
 #include "playback/PlaybackSession.h"
 
@@ -31,7 +35,12 @@ namespace playback {
 
 namespace {
 
-bool Due(const MW_MW& w, int32_t k) { return fw::Microseconds() - w.startT >= w.Ptime.at(size_t(k)) * double(w.d); }
+// The factor of now over the factor of the build.
+double TempoScale(const MW_MW& w, const Session& s) {
+  return s.listFactor > 0 ? double(w.d) / double(s.listFactor) : 1.0;
+}
+
+bool Due(MW_MW& w, int32_t k) { return fw::Microseconds() >= DueTime(w, k); }
 
 void EndOfPass(MW_MW& w, Session& s, fw::Timer& own, PassTimer kind) {
   if (kind == PassTimer::Ti21)
@@ -57,8 +66,16 @@ fw::Ref<fw::Timer> TimerOf(MW_MW& w, PassTimer t) {
   return fw::Ref<fw::Timer>();
 }
 
+double DueTime(MW_MW& w, int32_t k) { return w.startT + w.Ptime.at(size_t(k)) * TempoScale(w, Session::Of(w)); }
+
+void TempoChanged(MW_MW& w, float before) {
+  if (!(before > 0) || before == w.d) return;
+  const double now = fw::Microseconds();
+  w.startT = now - (now - w.startT) * (double(w.d) / double(before));
+}
+
 void WakeForNextEvent(MW_MW& w, fw::Timer& timer) {
-  if (w.noteNo >= 1 && w.noteNo <= w.noteCount) timer.WakeAt(w.startT + w.Ptime.at(size_t(w.noteNo)) * double(w.d));
+  if (w.noteNo >= 1 && w.noteNo <= w.noteCount) timer.WakeAt(DueTime(w, w.noteNo));
   else timer.WakeAt(fw::Microseconds());  // nothing left: the next tick ends the pass
 }
 
@@ -72,6 +89,7 @@ void Tick(MW_MW& w, fw::Timer* timer, PassTimer kind) {
   }
   const bool input = IsInputTimer(kind);
   std::vector<NoteCV*> unmark;
+  std::vector<std::pair<int32_t, int32_t>> keys;  // note, velocity
   NoteCV* mark = nullptr;
   bool played = false;
   // An empty list, or one that the other timer has played out, ends the
@@ -90,16 +108,17 @@ void Tick(MW_MW& w, fw::Timer* timer, PassTimer kind) {
         if (!staffHeld) staffHeld.emplace(*w.MCV());
         w.MSB()->Value = w.MSB()->Value.get() + keyboard::kPageStep;
       }
-      w.KeyPush(w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
       if (NoteCV* before = s.ControlOf(k - 1)) unmark.push_back(before);
       mark = w.Pvel.at(size_t(k)) != 0 ? s.ControlOf(k) : nullptr;
-    } else {
-      w.KeyPush(w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
     }
+    // KeyPush in two halves: the note now, its key after the tick's notes.
+    keyboard::SoundScoreNote(w, w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
+    keys.emplace_back(w.Pnote.at(size_t(k)), w.Pvel.at(size_t(k)));
     played = true;
     w.noteNo = k + 1;
     ended = w.noteNo > w.noteCount;
   }
+  for (const auto& [note, velocity] : keys) keyboard::DrawPianoKey(w, note, velocity);
   if (staffHeld) {
     staffHeld.reset();
     w.MCV()->Refresh(true);

@@ -1,5 +1,6 @@
 #include "playback/TempoVolume.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/FluidSynthSink.h"
@@ -28,7 +29,16 @@ float VolumeGain(int32_t level) {
   return float(double(fw::FluidSynthSink::kDefaultGain) * std::pow(10.0, kStepDb * (level - kStartLevel) / 20.0));
 }
 
-float TempoFactor(int32_t step) { return float(fw::Val(Field(TempoFactorTable(), step))); }
+int32_t TempoOfStep(int32_t step) {
+  return fw::ToInt32(fw::Val(Field(TempoNumberTable(), std::clamp(step, 0, kTempoSteps - 1))));
+}
+
+// The tempo. A step's number N is quarter notes a minute: a quarter note
+// (480 ticks) lasts 60,000 / N ms and every other length is in proportion,
+// so the factor d, the milliseconds of one tick, is 125 / N. The set-tempo
+// text carries the same tempo, 60,000,000 / N microseconds a quarter with
+// the fraction dropped.
+float TempoFactor(int32_t step) { return float(125.0 / double(TempoOfStep(step))); }
 
 QString TempoNumber(int32_t step) { return Field(TempoNumberTable(), step); }
 
@@ -43,6 +53,9 @@ QString TempoName(int32_t step) {
   return QStringLiteral("Prestissimo");
 }
 
-QString TempoEvent(int32_t step) { return QStringLiteral("00FF5103") + Field(TempoEventTable(), step); }
+QString TempoEvent(int32_t step) {
+  const int32_t microsecondsPerQuarter = 60'000'000 / TempoOfStep(step);
+  return QStringLiteral("00FF5103") + fw::RightText(QStringLiteral("00000") + fw::Hex(microsecondsPerQuarter), 6);
+}
 
 }  // namespace playback

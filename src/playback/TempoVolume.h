@@ -7,12 +7,10 @@
 // starting step 5, is exactly the synthesiser's starting gain, so that the
 // first move of the slider never jumps (steps 4 and 5 both keep it).
 //
-// Tempo. The tables are independent of one another: the number shown is
-// not computed from the factor, and the name is not chosen from the number
-// (at step 7 the factor is 1 while the number reads "110"). The set-tempo
-// event of the table is not in step order either: step 15 is slower than
-// step 14. Both are kept as they are on purpose; stored scores carry the
-// step, not the tempo.
+// Tempo. The number a step's labels show (the number table: 40 to 170,
+// 190, 210) is the tempo it plays; TempoFactor (TempoVolume.cpp) says how it
+// becomes time. The name is chosen from the step by ranges. Stored scores
+// carry the step, not the tempo.
 #pragma once
 
 #include <QString>
@@ -28,14 +26,18 @@ int32_t SpeakerIndex(int32_t level);
 // The output gain of a level (linear, 0 silent).
 float VolumeGain(int32_t level);
 
-// The tempo factor of a tempo step, as the window keeps it (single
-// precision: step 8 gives 0.949999988).
+// The tempo of a step, its number N (a step outside 0 to 15 counts as the
+// nearer end).
+int32_t TempoOfStep(int32_t step);
+// The tempo factor d of a tempo step, in single precision as the window
+// keeps it.
 float TempoFactor(int32_t step);
 // The tempo number shown for a step ("40" … "210").
 QString TempoNumber(int32_t step);
 // The Italian tempo name of a step, by ranges.
 QString TempoName(int32_t step);
-// The set-tempo event text: "00FF5103" and the step's three data bytes.
+// The set-tempo event text: "00FF5103" and the microseconds of a quarter
+// note at the step's tempo as six hexadecimal digits.
 QString TempoEvent(int32_t step);
 
 }  // namespace playback

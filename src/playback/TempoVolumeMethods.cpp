@@ -16,10 +16,24 @@ namespace {
 // both note players sound through.
 void SetVolume(int32_t level) { fw::CurrentNoteSink().SetGain(playback::VolumeGain(level)); }
 
+// What the tempo slider's step sets: the set-tempo text, the tempo factor
+// and the three labels.
+void ShowTempoStep(MW_MW& w) {
+  const int32_t step = w.SL(1)->Value.get();
+  w.tempo = playback::TempoEvent(step);
+  w.d = playback::TempoFactor(step);
+  w.ST(5)->Text = playback::TempoNumber(step);
+  w.ST(11)->Text = playback::TempoName(step);
+  w.ST(25)->Text = w.ST(5)->Text.get();
+}
+
 }  // namespace
 
-// The tempo factor starts at the normal tempo.
-void MW_MW::SL_Open(fw::Slider* c) { d = 1.0f; }
+// The tempo starts as the step the tempo slider stands on, and the labels
+// show it (not their design captions).
+void MW_MW::SL_Open(fw::Slider* c) {
+  if (c->Index.get() == 1) ShowTempoStep(*this);
+}
 
 void MW_MW::SL_ValueChanged(fw::Slider* c) {
   const int32_t index = c->Index.get();
@@ -30,13 +44,11 @@ void MW_MW::SL_ValueChanged(fw::Slider* c) {
     static const Getter kSpeakers[4] = {PictureSpeaker0, PictureSpeaker1, PictureSpeaker2, PictureSpeaker3};
     SpeakerCV()->Backdrop = kSpeakers[playback::SpeakerIndex(level)]();
   } else if (index == 1) {
-    tempo = playback::TempoEvent(SL(1)->Value.get());
-    d = playback::TempoFactor(SL(1)->Value.get());
-    ST(5)->Text = playback::TempoNumber(SL(1)->Value.get());
-    ST(11)->Text = playback::TempoName(SL(1)->Value.get());
-    ST(25)->Text = ST(5)->Text.get();
-    // A running playback timer looks at the new factor at once (its next
-    // tick), against the same start of the pass.
+    const float before = d;
+    ShowTempoStep(*this);
+    // A play goes on from where it stands at the new tempo; a running
+    // playback timer wakes at once to take the next event's new time.
+    playback::TempoChanged(*this, before);
     for (playback::PassTimer t : playback::kPassTimers)
       if (fw::Ref<fw::Timer> timer = playback::TimerOf(*this, t); timer && timer->Mode.get() != 0)
         timer->WakeAt(fw::Microseconds());

@@ -12,6 +12,7 @@
 #include "app/NativeWindow.h"
 #include "app/Pictures.h"
 #include "framework/Framework.h"
+#include "playback/TempoVolume.h"
 #include "main_window_fixture.h"
 #include "test_support.h"
 
@@ -88,7 +89,7 @@ class ProbeWindow : public MW_MW {
   void Event_Open() override {
     sawBuiltControls = ControlCount() == 255 && bool(DelayTimer()) && bool(SystemCV(2));
     accessorGaveThis = &MW() == this;
-    controlOpenHandlersRan = preNBB == 4 && preVBB == 4 && tGT == 0.95f && d == 1.0f;
+    controlOpenHandlersRan = preNBB == 4 && preVBB == 4 && tGT == 0.95f && d == playback::TempoFactor(7);
     hadBody = !Backdrop.get().IsNil();
     MW_MW::Event_Open();
   }

@@ -5,6 +5,7 @@
 
 #include "framework/FluidSynthSink.h"
 #include "framework/Text.h"
+#include "notes/NoteToken.h"
 #include "playback/PlaybackTables.h"
 #include "playback/TempoVolume.h"
 #include "tempo_table.h"
@@ -25,37 +26,35 @@ const VolumeRow kVolumeRows[] = {VOLUME_ROWS};
 TEST(PlaybackTables, FieldCounts) {
   const QString comma = QStringLiteral(",");
   EXPECT_EQ(fw::CountFields(playback::VolumeTable(), comma), playback::kVolumeSteps);
-  EXPECT_EQ(fw::CountFields(playback::TempoEventTable(), comma), playback::kTempoSteps);
-  EXPECT_EQ(fw::CountFields(playback::TempoFactorTable(), comma), playback::kTempoSteps);
   EXPECT_EQ(fw::CountFields(playback::TempoNumberTable(), comma), playback::kTempoSteps);
   EXPECT_EQ(fw::CountFields(playback::VelocityByteTable(), comma), 16);
   EXPECT_EQ(std::size(kTempoRows), size_t(playback::kTempoSteps));
   EXPECT_EQ(std::size(kVolumeRows), size_t(playback::kVolumeSteps));
 }
 
-TEST(PlaybackTables, TempoByStep) {
+// The number a step's labels show is the tempo it plays: a quarter note
+// lasts 60,000 / N ms, every length in proportion, and the set-tempo text
+// carries the same microseconds a quarter.
+TEST(PlaybackTables, EveryStepsLabelDurationAndSetTempoTextAgree) {
   for (const TempoRow& r : kTempoRows) {
     SCOPED_TRACE(r.step);
-    // The factor as the window keeps it: single precision.
-    EXPECT_EQ(playback::TempoFactor(r.step), r.factor);
     EXPECT_EQ(playback::TempoNumber(r.step), QString::fromLatin1(r.number));
     EXPECT_EQ(playback::TempoName(r.step), QString::fromLatin1(r.name));
+    const int n = QString::fromLatin1(r.number).toInt();
+    EXPECT_EQ(playback::TempoOfStep(r.step), n);
+    const float d = playback::TempoFactor(r.step);
+    const double quarter = 60'000'000.0 / n;  // microseconds
+    // Durations drop their fraction (and d is single precision): within
+    // a microsecond.
+    EXPECT_NEAR(notes::DurationOfCode(QStringLiteral("4"), d), quarter, 1.01);
+    for (int code = 0; code < notes::kCodeCount; ++code) {
+      const QString c = notes::CodeDigit(code);
+      EXPECT_NEAR(notes::DurationOfCode(c, d), quarter * notes::TicksOfCode(c) / 480.0, 1.01) << code;
+    }
     EXPECT_EQ(playback::TempoEvent(r.step), QStringLiteral("00FF5103") + QString::fromLatin1(r.field));
+    EXPECT_EQ(playback::TempoEvent(r.step).mid(8).toInt(nullptr, 16), 60'000'000 / n);
   }
-  EXPECT_EQ(playback::TempoFactor(8), 0.949999988f);
-  EXPECT_EQ(playback::TempoEvent(7), QStringLiteral("00FF510307A120"));
-  EXPECT_EQ(playback::TempoEvent(0), QStringLiteral("00FF5103124F80"));
-  EXPECT_EQ(playback::TempoEvent(15), QStringLiteral("00FF5103045C12"));
-}
-
-TEST(PlaybackTables, TempoEventDataIsMicrosecondsPerQuarter) {
-  struct Row {
-    int step;
-    const char* data;
-    int us;
-  };
-  for (const Row& r : std::initializer_list<Row>{TEMPO_EVENT_ROWS})
-    EXPECT_EQ(playback::TempoEvent(r.step).mid(8).toInt(nullptr, 16), r.us) << r.step;
+  EXPECT_EQ(playback::TempoEvent(7), QStringLiteral("00FF51030852AE"));
 }
 
 TEST(PlaybackTables, VolumeLevelAndSpeakerByStep) {

@@ -179,7 +179,7 @@ TEST_F(BusyFlags, EveryGuardedHandlerIgnoresTheUserForTheFlagsItTests) {
       {"SL_ValueChanged tempo", 0,
        [](MW_MW& w) {
          w.SL(1)->Value = 12;
-         return w.d == 0.75f;
+         return w.ST(5)->Text.get() == QStringLiteral("160");
        }},
       {"SL_ValueChanged volume", 0,
        [](MW_MW& w) {

@@ -30,7 +30,7 @@ class ListPlay : public pbtest::LibraryWindow {
     w->NoteChanged = false;
     Press(2);
   }
-  double EndOfPass() { return w->startT + w->Ptime.back() * double(w->d); }
+  double EndOfPass() { return w->startT + w->Ptime.back(); }
   // Runs to the end of the current pass and through its pause.
   void ThroughThePause() {
     RunTo(EndOfPass());
@@ -78,7 +78,7 @@ class ListPlay : public pbtest::LibraryWindow {
 
 TEST_F(ListPlay, PlaysEveryEntryInTurnFromTheSelectedRowAndWrapsAfterTheLast) {
   Entry(QStringLiteral("a"), {60});
-  Entry(QStringLiteral("b"), {62, 64}, 0);  // tempo step 0: quarters 1,080 ms apart
+  Entry(QStringLiteral("b"), {62, 64}, 0);  // tempo step 0: quarters 1,500 ms apart
   Entry(QStringLiteral("c"), {67});
   Refill();
   ASSERT_EQ(Titles(), (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
@@ -105,7 +105,7 @@ TEST_F(ListPlay, PlaysEveryEntryInTurnFromTheSelectedRowAndWrapsAfterTheLast) {
   RunTo(EndOfPass());
   std::vector<Heard> ons = NoteOns(start);
   ASSERT_EQ(NotesOf(ons), (std::vector<int>{62, 64}));
-  EXPECT_NEAR(ons[1].at - ons[0].at, 1'080'000, 1);
+  EXPECT_NEAR(ons[1].at - ons[0].at, 1'500'000, 1);
   // The pause: 5 s of silence, the row unchanged.
   ASSERT_TRUE(session().pause.pending);
   EXPECT_NEAR(session().pause.resumeAt - Now(), 5'000'000, 1);
@@ -150,7 +150,7 @@ TEST_F(ListPlay, InputModeTurnsThePageAndTheNextEntryStartsFromTheStaffsStart) {
   StartAt(0);
   EXPECT_EQ(w->Ti41()->Mode.get(), 2);
   const double start = w->startT;
-  RunTo(start + w->Ptime[3] * double(w->d));  // the far note's note-on
+  RunTo(start + w->Ptime[3]);  // the far note's note-on
   EXPECT_EQ(w->MSB()->Value.get(), 720);
   EXPECT_EQ(w->ICV(2)->Left.get(), 280);
   EXPECT_TRUE(Marked(w->ICV(2)));
@@ -166,7 +166,7 @@ TEST_F(ListPlay, InputModeTurnsThePageAndTheNextEntryStartsFromTheStaffsStart) {
   EXPECT_EQ(w->Ti41()->Mode.get(), 2);
   // Input mode loads without the loading signs.
   EXPECT_EQ(loadingSigns, (std::vector<bool>{true, false}));
-  RunTo(w->startT + w->Ptime[1] * double(w->d));
+  RunTo(w->startT + w->Ptime[1]);
   EXPECT_TRUE(Marked(w->ICV(1)));
   Press(1);
   ExpectAtRest();
@@ -474,7 +474,7 @@ TEST_F(ListPlay, AScoreAndAListPlayAtOnceAndStopOneByOne) {
   EXPECT_EQ(w->Ti4()->Mode.get(), 2);
   // Both timers play the one list: each event once.
   const double start = w->startT;
-  RunTo(start + 1'000'000);
+  RunTo(start + 1'100'000);
   EXPECT_EQ(NoteOns(start).size(), 2u);
   // The first stop ends the score play only.
   Press(1);
@@ -489,7 +489,7 @@ TEST_F(ListPlay, AScoreAndAListPlayAtOnceAndStopOneByOne) {
   Clear();
   ThroughThePause();
   EXPECT_EQ(Staff(), std::vector<int>{64});
-  RunTo(w->startT + 500000);
+  RunTo(w->startT + kQuarter + 20000);
   EXPECT_EQ(NotesOf(NoteOns(0)), std::vector<int>{64});
   Press(1);
   ExpectAtRest();
@@ -511,7 +511,7 @@ TEST_F(ListPlay, WhileOneTimerPausesTheOtherWaits) {
   RunTo(resumeAt);
   EXPECT_EQ(w->Ti2()->Mode.get(), 2);
   EXPECT_EQ(w->Ti4()->Mode.get(), 2);
-  RunTo(w->startT + 480000);
+  RunTo(w->startT + kQuarter);
   EXPECT_EQ(NoteOns(0).size(), 1u);
 }
 

@@ -41,7 +41,7 @@ TEST_F(PageTurnPaint, TheStaffOnTheScreenIsTheStaffDrawnAfresh) {
   // The score turns itself in input mode.
   Press(0);
   const double start = w->startT;
-  RunTo(start + 28 * 480000 + 100000);
+  RunTo(start + 28 * kQuarter + 100000);
   ASSERT_EQ(w->MSB()->Value.get(), 720);
   ASSERT_TRUE(Marked(w->ICV(28)));
   ExpectStaffAsDrawnAfresh("a page turn of the playback");

@@ -60,6 +60,10 @@ class PlaybackWindow : public testsupport::MainWindowTest {
   // False: the system clock, for checks in real time.
   virtual bool ManualTime() const { return true; }
 
+  // A quarter note at the starting tempo step 7 (110 a minute) as the event
+  // list holds it: 60,000,000 / 110 microseconds, the fraction dropped.
+  static constexpr double kQuarter = 545454;
+
   playback::Session& session() { return playback::Session::Of(*w); }
   double Now() { return fw::Microseconds(); }
 

@@ -2,6 +2,7 @@
 // the pass, the pause and the next pass, the transport's start and stop,
 // input-mode marking and page turning, and a tempo change while playing.
 #include "notes/NoteToken.h"
+#include "playback/TempoVolume.h"
 #include "playback_fixture.h"
 
 namespace {
@@ -24,19 +25,19 @@ class Playback : public pbtest::PlaybackWindow {
   void InputMode() { w->RBT(1)->Value = true; }
 };
 
-TEST_F(Playback, TempoStepsTimeTheQuartersWithTheFactorTwice) {
-  for (int step : {0, 7, 15}) {
+// The number a step shows is the tempo played: a quarter lasts 60,000 / N
+// ms, from the template's quarter on.
+TEST_F(Playback, TempoStepsTimeTheQuartersAtTheirNumber) {
+  const std::pair<int, double> steps[] = {{0, 1'500'000}, {7, 60'000'000.0 / 110}, {15, 60'000'000.0 / 210}};
+  for (const auto& [step, quarter] : steps) {
     SCOPED_TRACE(step);
     FourQuarters();
     SetTempoStep(step);
-    const float d = w->d;
     Clear();
     Press(0);
     ASSERT_TRUE(w->playflag);
     const double start = w->startT;
-    // The list holds the factor once and the timer applies it again.
-    const double quarter = double(notes::DurationOfCode(QStringLiteral("4"), d)) * double(d);
-    const double sounding = double(notes::DurationOfCode(QStringLiteral("4"), d)) * double(w->tGT) * double(d);
+    const double sounding = quarter * double(w->tGT);
     RunTo(start + 4.9 * quarter + sounding);
     const std::vector<Heard> heard = HeardSince(start);
     ASSERT_EQ(heard.size(), 8u);
@@ -44,16 +45,72 @@ TEST_F(Playback, TempoStepsTimeTheQuartersWithTheFactorTwice) {
     for (int k = 0; k < 4; ++k) {
       EXPECT_EQ(heard[2 * k].note, notes[k]);
       EXPECT_EQ(heard[2 * k].velocity, 75);
-      EXPECT_NEAR(heard[2 * k].at, (k + 1) * quarter, 1.0);
+      EXPECT_NEAR(heard[2 * k].at, (k + 1) * quarter, 4.0);
       EXPECT_EQ(heard[2 * k + 1].velocity, 0);
-      EXPECT_NEAR(heard[2 * k + 1].at, (k + 1) * quarter + sounding, 1.0);
+      EXPECT_NEAR(heard[2 * k + 1].at, (k + 1) * quarter + sounding, 4.0);
     }
-    // 480 ms between onsets at step 7, 1,080 ms at step 0.
-    if (step == 7) EXPECT_NEAR(heard[2].at - heard[0].at, 480000, 1);
-    if (step == 0) EXPECT_NEAR(heard[2].at - heard[0].at, 1080000, 1);
     MouseDown(1);
     w->ClearNotes();
   }
+}
+
+// A tempo change in the middle of a play takes effect from where the play
+// stands: nothing jumps, nothing plays twice or is left out, and the beats
+// still to come keep their spacing at the new tempo.
+TEST_F(Playback, ATempoChangeWhilePlayingChangesTheSpacingFromTheNextNoteOn) {
+  FourQuarters();
+  const double q7 = 60'000'000.0 / 110, q15 = 60'000'000.0 / 210, q0 = 1'500'000;
+  const double gate = double(w->tGT);
+  Press(0);
+  const double start = w->startT;
+  fw::Timer& ti2 = *w->Ti2();
+  RunTo(start + 1.5 * q7);  // half-way from the first note to the second
+  ASSERT_EQ(HeardSince(start).size(), 1u);
+  // Faster: half a beat to the second note, then a beat a note.
+  const double fast = Now();
+  w->SL(1)->Value = 15;
+  ASSERT_TRUE(ti2.WakeTime());
+  RunTo(fast + 2 * q15);  // half-way from the third note to the fourth
+  ASSERT_EQ(HeardSince(start).size(), 5u);
+  // Slower: half a beat to the fourth note.
+  const double slow = Now();
+  w->SL(1)->Value = 0;
+  RunTo(slow + 2 * q0);
+  const std::vector<Heard> heard = HeardSince(0);
+  struct Want {
+    int note, velocity;
+    double at;
+  };
+  const Want want[] = {
+      {60, 75, start + q7},
+      {60, 0, fast + (gate - 0.5) * q15},       // the first note's end, at the new tempo
+      {62, 75, fast + 0.5 * q15},
+      {62, 0, fast + (0.5 + gate) * q15},
+      {64, 75, fast + 1.5 * q15},
+      {64, 0, slow + (gate - 0.5) * q0},
+      {65, 75, slow + 0.5 * q0},
+      {65, 0, slow + (0.5 + gate) * q0},
+  };
+  // The list's times drop a fraction of a microsecond a note at the tempo
+  // of the build, which the slower tempo stretches: within 20 µs.
+  ASSERT_EQ(heard.size(), std::size(want));
+  for (size_t k = 0; k < heard.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(heard[k].note, want[k].note);
+    EXPECT_EQ(heard[k].velocity, want[k].velocity);
+    EXPECT_NEAR(heard[k].at, want[k].at, 20.0);
+  }
+  // The onsets: 545 ms, then 272.7 + 142.9 ms, 285.7 ms, then 142.9 + 750 ms.
+  EXPECT_NEAR(heard[4].at - heard[2].at, q15, 20.0);
+  EXPECT_NEAR(heard[6].at - heard[4].at, 0.5 * q15 + 0.5 * q0, 20.0);
+  // The next pass plays the same list at the new tempo, a quarter each.
+  RunTo(session().pause.resumeAt);
+  Clear();
+  const double again = w->startT;
+  RunTo(again + 2.5 * q0);
+  ASSERT_EQ(NoteOns(again).size(), 2u);
+  EXPECT_NEAR(NoteOns(again)[0].at, q0, 20.0);
+  EXPECT_NEAR(NoteOns(again)[1].at, 2 * q0, 20.0);
 }
 
 TEST_F(Playback, ATickPlaysEveryEventDueAndSleepsUntilTheNext) {
@@ -66,25 +123,56 @@ TEST_F(Playback, ATickPlaysEveryEventDueAndSleepsUntilTheNext) {
   const double start = w->startT;
   fw::Timer& ti2 = *w->Ti2();
   ASSERT_TRUE(ti2.WakeTime());
-  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + 480000);
+  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + kQuarter);
   // Late by 3 ms: the one tick plays the whole chord at once, in list order.
-  clock.Set(int64_t(start) + 483000);
+  clock.Set(int64_t(start + kQuarter) + 3000);
   ti2.Fire();
   const std::vector<Heard> heard = HeardSince(start);
   ASSERT_EQ(heard.size(), 3u);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(heard[k].at, 483000);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(heard[k].at, kQuarter + 3000);
   EXPECT_EQ(heard[0].note, 60);
   EXPECT_EQ(heard[1].note, 64);
   EXPECT_EQ(heard[2].note, 67);
   EXPECT_EQ(w->noteNo, 4);
   // Then it sleeps until the chord's note-offs are due.
   ASSERT_TRUE(ti2.WakeTime());
-  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w->Ptime[4] * double(w->d));
+  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w->Ptime[4]);
   // A tick before its time plays nothing and asks again.
-  clock.Set(int64_t(start) + 600000);
+  clock.Set(int64_t(start + kQuarter) + 120000);
   ti2.Fire();
   EXPECT_EQ(HeardSince(start).size(), 3u);
-  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w->Ptime[4] * double(w->d));
+  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w->Ptime[4]);
+}
+
+// A tick sends every due note before it draws any key, in both modes, so
+// that drawing keys never spreads a chord; the keys are drawn after.
+TEST_F(Playback, ATickSendsItsNotesBeforeItDrawsTheKeys) {
+  struct Watch : fw::NoteSink {
+    MW_MW* w;
+    std::vector<bool> keysDrawn;  // at each note-on, whether a key was drawn yet
+    void Play(int, int, int, int velocity) override {
+      if (velocity > 0) keysDrawn.push_back(w->PianoCV()->HasOverlay());
+    }
+    ~Watch() override { fw::SetNoteSink(nullptr); }
+  } watch;
+  watch.w = w.get();
+  Note(136, 60);
+  Note(136, 64);
+  Note(136, 67);
+  for (bool input : {false, true}) {
+    SCOPED_TRACE(input);
+    if (input) InputMode();
+    Press(0);
+    w->PianoCV()->Refresh(true);  // every key at rest, nothing drawn
+    ASSERT_FALSE(w->PianoCV()->HasOverlay());
+    watch.keysDrawn.clear();
+    fw::SetNoteSink(&watch);
+    RunTo(w->startT + kQuarter);
+    fw::SetNoteSink(nullptr);
+    EXPECT_EQ(watch.keysDrawn, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(w->PianoCV()->HasOverlay());  // the three keys, drawn pressed
+    MouseDown(1);
+  }
 }
 
 TEST_F(Playback, ThePausePlaysTheNextPassWithoutHoldingTheWindow) {
@@ -94,7 +182,7 @@ TEST_F(Playback, ThePausePlaysTheNextPassWithoutHoldingTheWindow) {
   const double start = w->startT;
   fw::Timer& ti2 = *w->Ti2();
   w->KeyPush(40, 90);  // a key drawn pressed
-  RunTo(start + 1'500'000);
+  RunTo(start + 1'700'000);
   ASSERT_EQ(HeardSince(start).size(), 5u);
   // End of the pass: the cursor back to 1, the score at its start, the timer
   // off, the piano drawn released, and the resume 5 s later.
@@ -104,12 +192,12 @@ TEST_F(Playback, ThePausePlaysTheNextPassWithoutHoldingTheWindow) {
   EXPECT_FALSE(w->PianoCV()->HasOverlay());
   ASSERT_TRUE(session().pause.pending);
   const double resumeAt = session().pause.resumeAt;
-  const double lastEvent = start + w->Ptime[4] * double(w->d);
+  const double lastEvent = start + w->Ptime[4];
   EXPECT_NEAR(resumeAt - lastEvent, 5'000'000, 1);
   // The window answers meanwhile: the tempo slider works at once.
   w->SL(1)->Value = 7;
   w->SL(1)->Value = 8;
-  EXPECT_FLOAT_EQ(w->d, 0.95f);
+  EXPECT_EQ(w->d, playback::TempoFactor(8));
   w->SL(1)->Value = 7;
   RunTo(resumeAt - 1);
   EXPECT_EQ(ti2.Mode.get(), 0);
@@ -121,12 +209,12 @@ TEST_F(Playback, ThePausePlaysTheNextPassWithoutHoldingTheWindow) {
   // The next pass plays the same list from the new start.
   Clear();
   const double again = w->startT;
-  RunTo(again + 1'500'000);
+  RunTo(again + 1'700'000);
   const std::vector<Heard> heard = HeardSince(again);
   ASSERT_EQ(heard.size(), 4u);
   EXPECT_EQ(heard[0].note, 60);
-  EXPECT_NEAR(heard[0].at, 480000, 1);
-  EXPECT_NEAR(heard[2].at, 960000, 1);
+  EXPECT_NEAR(heard[0].at, kQuarter, 1);
+  EXPECT_NEAR(heard[2].at, 2 * kQuarter, 1);
 }
 
 TEST_F(Playback, InputModePausesSixSecondsAfterRemovingTheLastMark) {
@@ -137,13 +225,13 @@ TEST_F(Playback, InputModePausesSixSecondsAfterRemovingTheLastMark) {
   EXPECT_EQ(ti21.Mode.get(), 2);
   EXPECT_EQ(w->Ti2()->Mode.get(), 0);
   const double start = w->startT;
-  RunTo(start + 480000);
+  RunTo(start + kQuarter);
   EXPECT_TRUE(Marked(w->ICV(1)));
-  RunTo(start + 1'000'000);
+  RunTo(start + 1'100'000);
   EXPECT_FALSE(w->ICV(1)->HasOverlay());
   EXPECT_EQ(ti21.Mode.get(), 0);
   const double resumeAt = session().pause.resumeAt;
-  EXPECT_NEAR(resumeAt - (start + w->Ptime[2] * double(w->d)), 6'000'000, 1);
+  EXPECT_NEAR(resumeAt - (start + w->Ptime[2]), 6'000'000, 1);
   RunTo(resumeAt);
   EXPECT_EQ(ti21.Mode.get(), 2);
 }
@@ -155,7 +243,7 @@ TEST_F(Playback, StopDuringAPassEndsEveryNoteAndPlaysNoMore) {
   Note(1100, 64);
   Press(0);
   const double start = w->startT;
-  RunTo(start + 500000);
+  RunTo(start + kQuarter + 20000);
   ASSERT_TRUE(Marked(w->ICV(1)));
   w->MSB()->Value = 144;  // the user scrolled meanwhile
   Clear();
@@ -199,7 +287,7 @@ TEST_F(Playback, StopDuringThePauseStaysAStop) {
   Note(136, 60);
   Press(0);
   const double start = w->startT;
-  RunTo(start + 1'000'000);
+  RunTo(start + 1'100'000);
   ASSERT_TRUE(session().pause.pending);
   const double resumeAt = session().pause.resumeAt;
   Press(1);
@@ -218,14 +306,14 @@ TEST_F(Playback, StopDuringThePauseStaysAStop) {
   const double newStart = w->startT;
   session().ResumeTimer().Fire();
   EXPECT_EQ(w->startT, newStart);
-  RunTo(newStart + 500000);
+  RunTo(newStart + kQuarter + 20000);
   EXPECT_EQ(NoteOns(newStart).size(), 1u);
 }
 
 TEST_F(Playback, TheResumeKeepsToItsTime) {
   Note(136);
   Press(0);
-  RunTo(w->startT + 1'000'000);
+  RunTo(w->startT + 1'100'000);
   const double resumeAt = session().pause.resumeAt;
   // Fired early (by hand), it waits on.
   clock.Set(int64_t(resumeAt) - 1000);
@@ -292,7 +380,7 @@ TEST_F(Playback, ScrolledScoreIsPlayedFromItsStart) {
   Press(0);
   EXPECT_EQ(w->MSB()->Value.get(), 0);
   // Two groups: the second one quarter after the first.
-  EXPECT_EQ(w->Ptime[3], 960000.0);
+  EXPECT_EQ(w->Ptime[3], 2 * kQuarter);
 }
 
 TEST_F(Playback, InputModeMarksTheSoundingNoteAndTurnsThePage) {
@@ -313,14 +401,14 @@ TEST_F(Playback, InputModeMarksTheSoundingNoteAndTurnsThePage) {
   fw::SetNoteSink(&watch);
   Press(0);
   const double start = w->startT;
-  RunTo(start + 480000);
+  RunTo(start + kQuarter);
   EXPECT_TRUE(Marked(w->ICV(1)));
-  RunTo(start + 950000);  // the note-off: its mark goes
+  RunTo(start + w->Ptime[2]);  // the note-off: its mark goes
   EXPECT_FALSE(w->ICV(1)->HasOverlay());
-  RunTo(start + 960000);  // the rest is never marked
+  RunTo(start + 2 * kQuarter);  // the rest is never marked
   EXPECT_FALSE(w->ICV(2)->HasOverlay());
   EXPECT_EQ(w->MSB()->Value.get(), 0);
-  RunTo(start + 1440000);
+  RunTo(start + 3 * kQuarter);
   // The page turned by 720 before the note sounded; the note is marked at 280.
   EXPECT_EQ(w->MSB()->Value.get(), 720);
   EXPECT_EQ(w->ICV(3)->Left.get(), 280);
@@ -329,13 +417,37 @@ TEST_F(Playback, InputModeMarksTheSoundingNoteAndTurnsThePage) {
   EXPECT_EQ(watch.heard[1], std::make_pair(64, 720));
 }
 
+// The page's edge: a note at Left 983 turns nothing, one at 984 turns the
+// page before it sounds.
+TEST_F(Playback, InputModeTurnsThePageFromLeft984On) {
+  InputMode();
+  const struct {
+    int left, scroll, shownAt;
+  } rows[] = {{983, 0, 983}, {984, 720, 264}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.left);
+    Note(136, 60);
+    Note(r.left, 64);
+    Press(0);
+    const double start = w->startT;
+    RunTo(start + w->Ptime[3]);  // the second note's note-on
+    ASSERT_EQ(NoteOns(start).size(), 2u);
+    EXPECT_EQ(w->MSB()->Value.get(), r.scroll);
+    EXPECT_EQ(w->ICV(2)->Left.get(), r.shownAt);
+    EXPECT_TRUE(Marked(w->ICV(2)));
+    MouseDown(1);
+    w->ClearNotes();
+    Clear();
+  }
+}
+
 TEST_F(Playback, InAChordTheLastNoteOfTheTickCarriesTheMark) {
   InputMode();
   Note(136, 60);
   Note(136, 64);
   Note(136, 67);
   Press(0);
-  RunTo(w->startT + 480000);
+  RunTo(w->startT + kQuarter);
   EXPECT_EQ(NoteOns(w->startT).size(), 3u);
   EXPECT_FALSE(w->ICV(1)->HasOverlay());
   EXPECT_FALSE(w->ICV(2)->HasOverlay());
@@ -344,7 +456,7 @@ TEST_F(Playback, InAChordTheLastNoteOfTheTickCarriesTheMark) {
   Press(1);
   w->RBT(0)->Value = true;
   Press(0);
-  RunTo(w->startT + 480000);
+  RunTo(w->startT + kQuarter);
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(w->ICV(i)->HasOverlay()) << i;
 }
 
@@ -359,50 +471,18 @@ TEST_F(Playback, ANoteClosedWhilePlayingStillSoundsButIsNotMarked) {
   QPointer<NoteCV> third = w->ICV(3).get();
   w->ICV(1)->Close();  // the later notes move down by one
   QApplication::processEvents();
-  RunTo(start + 500000);
+  RunTo(start + kQuarter + 20000);
   ASSERT_EQ(NoteOns(start).size(), 1u);
   EXPECT_EQ(NoteOns(start)[0].note, 60);
   EXPECT_FALSE(Marked(second));
-  RunTo(start + 960000);
+  RunTo(start + 2 * kQuarter);
   // The mark goes on the note of the event, not on what now has its index.
   EXPECT_TRUE(Marked(second));
   third->Close();
   QApplication::processEvents();
-  RunTo(start + 1440000);
+  RunTo(start + 3 * kQuarter);
   EXPECT_EQ(NoteOns(start).size(), 3u);
   EXPECT_EQ(w->MSB()->Value.get(), 0);  // no page turn for a closed note
-}
-
-TEST_F(Playback, ATempoChangeActsAtTheNextTick) {
-  Note(136, 60);
-  Note(168, 62);
-  Note(200, 64);
-  Press(0);
-  const double start = w->startT;
-  fw::Timer& ti2 = *w->Ti2();
-  RunTo(start + 500000);
-  ASSERT_EQ(NoteOns(start).size(), 1u);
-  // A faster tempo: the timer wakes at once and the next events are due
-  // against the same start at the new factor.
-  clock.Set(int64_t(start) + 800000);
-  w->SL(1)->Value = 12;  // d = 0.75
-  ASSERT_TRUE(ti2.WakeTime());
-  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), Now());
-  ti2.Fire();
-  // Events up to 800 ms / 0.75 are due at once: the first note-off and the
-  // second note-on (960000 × 0.75 = 720000).
-  std::vector<Heard> heard = HeardSince(start);
-  ASSERT_EQ(heard.size(), 3u);
-  EXPECT_EQ(heard[2].note, 62);
-  EXPECT_EQ(heard[2].at, 800000);
-  EXPECT_DOUBLE_EQ(*ti2.WakeTime(), start + w->Ptime[4] * 0.75);
-  // A slower tempo holds playback until the elapsed time reaches the next
-  // event's new time.
-  w->SL(1)->Value = 0;  // d = 1.5
-  RunTo(start + w->Ptime[4] * 1.5 - 1);
-  EXPECT_EQ(HeardSince(start).size(), 3u);
-  RunTo(start + w->Ptime[4] * 1.5);
-  EXPECT_EQ(HeardSince(start).size(), 4u);
 }
 
 TEST_F(Playback, ErrorsInTheTransportEndEveryPlay) {

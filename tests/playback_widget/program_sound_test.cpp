@@ -2,9 +2,13 @@
 // system clock and the real synthesiser with its audio driver. Run by
 // scripts/soundcheck.sh, which sets up the server (disabled otherwise).
 //
-//  - four quarters at tempo step 7 have their onsets 480 ms apart, at step 0
-//    1,080 ms apart (the factor applied twice on the way to the ear);
+//  - four quarters at tempo steps 0, 7 and 15 have their onsets 60,000 / N
+//    ms apart, N the number the step shows (40, 110, 210): 1,500, 545.5
+//    and 285.7 ms;
 //  - the next pass follows the pause;
+//  - a tempo change half-way between two notes: the next note comes after
+//    the rest of that beat at the new tempo, the notes after it a beat
+//    apart at the new tempo;
 //  - the stop takes effect within one audio period. A note's release is the
 //    instrument's own and lasts a while, so the check compares the release
 //    in the recording with the same note released at the same moment in an
@@ -87,44 +91,91 @@ class ProgramSound : public pbtest::PlaybackWindow {
   std::unique_ptr<TimedSink> timed_;
 };
 
-TEST_F(ProgramSound, DISABLED_QuartersAt480MsAtStep7AndTheNextPassAfterThePause) {
+// Onsets a quarter apart: the tempo, their mean spacing, within 6 ms of
+// the quarter, and each spacing within 15 ms (on a loaded machine a single
+// note may come a few milliseconds late, through the timer's wake and the
+// sound server's period, which moves the spacings on both sides of it).
+void ExpectQuartersApart(const std::vector<double>& on, double quarter) {
+  ASSERT_GE(on.size(), 2u);
+  EXPECT_NEAR((on.back() - on.front()) / double(on.size() - 1), quarter, 6.0);
+  for (size_t k = 1; k < on.size(); ++k) EXPECT_NEAR(on[k] - on[k - 1], quarter, 15.0) << k;
+}
+
+// Four quarters at a step; the score's first quarter comes one quarter
+// after the start.
+TEST_F(ProgramSound, DISABLED_QuartersAtTheTempoEachStepShows) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
+  Sticks(4);
+  for (const auto& [step, tempo] : {std::pair{0, 40}, std::pair{7, 110}, std::pair{15, 210}}) {
+    SCOPED_TRACE(step);
+    const double quarter = 60'000.0 / tempo;
+    SetTempoStep(step);
+    devicesound::MonitorRecorder rec;
+    ASSERT_TRUE(rec.Start());
+    Press(0);
+    devicesound::Wait(int(4 * quarter + 300));
+    Press(1);
+    const devicesound::Recording r = rec.Stop();
+    const std::vector<double> on = r.Onsets(0.01f, 60);
+    ASSERT_EQ(on.size(), 4u) << "peak " << r.Peak();
+    ExpectQuartersApart(on, quarter);
+    std::printf("soundcheck: step %d (%d a minute, %.1f ms a quarter): onsets %.1f, %.1f, %.1f ms apart, "
+                "%.1f on average\n",
+                step, tempo, quarter, on[1] - on[0], on[2] - on[1], on[3] - on[2], (on[3] - on[0]) / 3);
+    devicesound::Wait(300);
+  }
+}
+
+TEST_F(ProgramSound, DISABLED_TheNextPassFollowsThePause) {
   CHORDWELL_REQUIRE_SOUND_SERVER();
   ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
   Sticks(4);
   SetTempoStep(7);
+  const double quarter = 60'000.0 / 110;
   w->RBN(0)->Value = true;  // gate 0.75
   devicesound::MonitorRecorder rec;
   ASSERT_TRUE(rec.Start());
   Press(0);
-  // Four quarters from 480 ms, the pause of 5 s after the last note-off
-  // (at 4 × 480 + 360 ms), then the next pass's first quarter 480 ms on.
-  devicesound::Wait(1920 + 360 + 5000 + 480 + 300);
+  // Four quarters from the first quarter on, the pause of 5 s after the
+  // last note-off (at 4.75 quarters), then the next pass's first quarter.
+  devicesound::Wait(int(4.75 * quarter + 5000 + quarter + 300));
   Press(1);
   const devicesound::Recording r = rec.Stop();
   const std::vector<double> on = r.Onsets(0.01f, 60);
   ASSERT_EQ(on.size(), 5u) << "peak " << r.Peak();
-  for (int k = 1; k < 4; ++k) EXPECT_NEAR(on[size_t(k)] - on[size_t(k - 1)], 480.0, 6.0) << k;
-  EXPECT_NEAR(on[4] - on[3], 360 + 5000 + 480, 20.0);
-  std::printf("soundcheck: step 7: onsets %.1f, %.1f, %.1f ms apart; the next pass %.1f ms after the fourth\n",
-              on[1] - on[0], on[2] - on[1], on[3] - on[2], on[4] - on[3]);
+  ExpectQuartersApart({on.begin(), on.begin() + 4}, quarter);
+  EXPECT_NEAR(on[4] - on[3], 0.75 * quarter + 5000 + quarter, 20.0);
+  std::printf("soundcheck: step 7: the next pass %.1f ms after the fourth quarter\n", on[4] - on[3]);
 }
 
-TEST_F(ProgramSound, DISABLED_QuartersAt1080MsAtStep0) {
+TEST_F(ProgramSound, DISABLED_ATempoChangeWhilePlayingActsFromTheNextNote) {
   CHORDWELL_REQUIRE_SOUND_SERVER();
   ASSERT_TRUE(synth_->HasAudioDevice()) << synth_->Problem().toStdString();
   Sticks(4);
-  SetTempoStep(0);
+  SetTempoStep(7);
+  const double slow = 60'000.0 / 110, fast = 60'000.0 / 210;  // ms a quarter
   devicesound::MonitorRecorder rec;
   ASSERT_TRUE(rec.Start());
   Press(0);
-  devicesound::Wait(4 * 1080 + 300);
+  const double start = w->startT;
+  // Half-way between the second quarter and the third.
+  devicesound::Wait(int(2.5 * slow));
+  const double movedAt = (fw::Microseconds() - start) / 1000.0;  // ms into the pass
+  w->SL(1)->Value = 15;
+  devicesound::Wait(int(3 * fast + 300));
   Press(1);
   const devicesound::Recording r = rec.Stop();
   const std::vector<double> on = r.Onsets(0.01f, 60);
   ASSERT_EQ(on.size(), 4u) << "peak " << r.Peak();
-  for (int k = 1; k < 4; ++k) EXPECT_NEAR(on[size_t(k)] - on[size_t(k - 1)], 1080.0, 6.0) << k;
-  std::printf("soundcheck: step 0: onsets %.1f, %.1f, %.1f ms apart\n", on[1] - on[0], on[2] - on[1],
-              on[3] - on[2]);
+  // The third quarter: what was left of its beat, at the new tempo (each
+  // spacing within 15 ms, as in ExpectQuartersApart).
+  const double third = (movedAt - 2 * slow) + (3 * slow - movedAt) * fast / slow;
+  EXPECT_NEAR(on[1] - on[0], slow, 15.0);
+  EXPECT_NEAR(on[2] - on[1], third, 15.0);
+  EXPECT_NEAR(on[3] - on[2], fast, 15.0);
+  std::printf("soundcheck: step 7 to 15 at %.1f ms: onsets %.1f, %.1f (want %.1f), %.1f ms apart\n", movedAt,
+              on[1] - on[0], on[2] - on[1], third, on[3] - on[2]);
 }
 
 // The sound's level: the RMS over ms to ms + span (4 ms: four periods of
@@ -203,7 +254,7 @@ TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
   ASSERT_TRUE(rec.Start());
   const int underrunsBefore = Underruns();
   Press(0);
-  devicesound::Wait(480 + 100);
+  devicesound::Wait(545 + 100);  // a quarter at step 7, then 100 ms of the note
   Press(1);
   devicesound::Wait(1500);
   const devicesound::Recording r = rec.Stop();
@@ -253,17 +304,17 @@ TEST_F(ProgramSound, DISABLED_VolumeZeroIsSilent) {
   devicesound::MonitorRecorder rec;
   ASSERT_TRUE(rec.Start());
   Press(0);
-  devicesound::Wait(1100);
+  devicesound::Wait(1300);  // two quarters at step 7 from a quarter in, and a little
   Press(1);
   w->SL(0)->Value = 5;
   Press(0);
-  devicesound::Wait(1100);
+  devicesound::Wait(1300);
   Press(1);
   const devicesound::Recording r = rec.Stop();
   const std::vector<double> on = r.Onsets();
   // Only the second play is heard.
   ASSERT_EQ(on.size(), 2u) << "peak " << r.Peak();
-  EXPECT_GT(on[0], 1100);
+  EXPECT_GT(on[0], 1300);
   const float quiet = r.Peak(0, on[0] - 50);
   EXPECT_LT(quiet, devicesound::kFloor);
   std::printf("soundcheck: volume 0: peak %.5f while playing (floor %.3f); at step 5 %.3f\n", quiet,

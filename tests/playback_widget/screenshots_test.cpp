@@ -55,7 +55,7 @@ TEST_F(ListPlayScreenshots, DISABLED_TheListPlaysItsSecondScore) {
   w->NoteChanged = false;
   Press(2);
   ASSERT_TRUE(w->repeatflag);
-  RunTo(w->startT + w->Ptime.back() * double(w->d));
+  RunTo(w->startT + w->Ptime.back());
   ASSERT_TRUE(session().pause.pending);
   RunTo(session().pause.resumeAt);
   ASSERT_EQ(w->LB0()->ListIndex.get(), 1);

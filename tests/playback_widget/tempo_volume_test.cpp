@@ -15,12 +15,15 @@ class Sliders : public pbtest::PlaybackWindow {
   std::optional<float> Gain() { return fw::DefaultRecordingSink().Gain(); }
 };
 
+// With no stored step the labels show the step the slider stands on, not
+// their design caption "120", and the tempo is that step's.
 TEST_F(Sliders, BeforeTheFirstChange) {
-  EXPECT_EQ(w->ST(5)->Text.get(), QStringLiteral("120"));
+  EXPECT_EQ(w->ST(5)->Text.get(), QStringLiteral("110"));
   EXPECT_EQ(w->ST(11)->Text.get(), QStringLiteral("Moderato"));
-  EXPECT_EQ(w->ST(25)->Text.get(), QString());
-  EXPECT_EQ(w->d, 1.0f);
-  EXPECT_EQ(w->tempo, QString());
+  EXPECT_EQ(w->ST(25)->Text.get(), QStringLiteral("110"));
+  EXPECT_EQ(w->d, playback::TempoFactor(7));
+  EXPECT_EQ(w->NoteDur(QStringLiteral("4")), 545454);  // 60,000 / 110 ms
+  EXPECT_EQ(w->tempo, QStringLiteral("00FF51030852AE"));
   EXPECT_EQ(w->SpeakerCV()->Backdrop.get(), PictureSpeaker0());
   EXPECT_EQ(w->SL(0)->Value.get(), 5);
   EXPECT_EQ(w->SL(1)->Value.get(), 7);
@@ -60,7 +63,9 @@ TEST_F(Sliders, TempoStepsSetTheFactorTheLabelsAndTheTempoEvent) {
   for (const testsupport::TempoRow& r : testsupport::kTempoRows) {
     w->SL(1)->Value = r.step == 7 ? 8 : 7;
     w->SL(1)->Value = r.step;
-    EXPECT_EQ(w->d, r.factor) << r.step;
+    EXPECT_EQ(w->d, playback::TempoFactor(r.step)) << r.step;
+    EXPECT_NEAR(w->NoteDur(QStringLiteral("4")), 60'000'000.0 / QString::fromLatin1(r.number).toInt(), 1.0)
+        << r.step;
     EXPECT_EQ(w->ST(5)->Text.get(), QString::fromLatin1(r.number)) << r.step;
     EXPECT_EQ(w->ST(25)->Text.get(), QString::fromLatin1(r.number)) << r.step;
     EXPECT_EQ(w->ST(11)->Text.get(), QString::fromLatin1(r.name)) << r.step;
@@ -69,6 +74,32 @@ TEST_F(Sliders, TempoStepsSetTheFactorTheLabelsAndTheTempoEvent) {
   // The tempo never touches the volume.
   EXPECT_FALSE(Gain());
   EXPECT_EQ(w->SpeakerCV()->Backdrop.get(), PictureSpeaker0());
+}
+
+// A score opened from the library, at the step the slider already stands
+// on or at another, shows that step's number (the printed header reads the
+// same labels).
+class OpenedScores : public pbtest::LibraryWindow {
+ protected:
+  OpenedScores() { answer = 1; }  // "保存しない", should an opened score count as changed
+};
+
+TEST_F(OpenedScores, ShowTheirStepsNumber) {
+  Entry(QStringLiteral("a at 7"), {60, 62}, 7);
+  Entry(QStringLiteral("b at 12"), {60, 62}, 12);
+  Entry(QStringLiteral("c at 7"), {60, 62}, 7);
+  Refill();
+  ASSERT_EQ(w->LB0()->ListCount(), 3);
+  const std::pair<int, const char*> rows[] = {{7, "110"}, {12, "160"}, {7, "110"}};
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    w->LB0()->ListIndex = row;
+    w->LB0_DoubleClick(w->LB0().get());
+    ASSERT_EQ(w->SL(1)->Value.get(), rows[row].first);
+    EXPECT_EQ(w->ST(5)->Text.get(), QString::fromLatin1(rows[row].second));
+    EXPECT_EQ(w->ST(25)->Text.get(), QString::fromLatin1(rows[row].second));
+    EXPECT_EQ(w->d, playback::TempoFactor(rows[row].first));
+  }
 }
 
 TEST_F(Sliders, ArrowKeysStopAtTheEnds) {
@@ -81,7 +112,7 @@ TEST_F(Sliders, ArrowKeysStopAtTheEnds) {
   EXPECT_EQ(w->SL(0)->Value.get(), 9);
   EXPECT_EQ(w->SL(1)->Value.get(), 15);
   EXPECT_FALSE(Gain());
-  EXPECT_EQ(w->d, 0.6f);
+  EXPECT_EQ(w->d, playback::TempoFactor(15));
   EXPECT_EQ(w->tempo, tempo);
   EXPECT_TRUE(w->Event_KeyDown(QString(QChar(31))));  // down
   EXPECT_EQ(w->SL(0)->Value.get(), 8);
