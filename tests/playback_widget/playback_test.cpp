@@ -307,6 +307,7 @@ TEST_F(Playback, InputModeMarksTheSoundingNoteAndTurnsThePage) {
     void Play(int, int, int note, int velocity) override {
       if (velocity > 0) heard.push_back({note, w->MSB()->Value.get()});
     }
+    void AllNotesOff(int) override {}
     ~Watch() override { fw::SetNoteSink(nullptr); }
   } watch;
   watch.w = w.get();
