@@ -168,13 +168,11 @@ TEST_F(Playback, StopDuringAPassEndsEveryNoteAndPlaysNoMore) {
   EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());  // after the release
   EXPECT_TRUE(w->LB0()->Enabled.get());
   EXPECT_TRUE(w->PMS()->Enabled.get());
-  // Notes 21 to 108 end on the score player, in order.
-  const std::vector<Heard> offs = HeardSince(0);
-  ASSERT_EQ(offs.size(), 88u);
-  for (int k = 0; k < 88; ++k) {
-    EXPECT_EQ(offs[size_t(k)].note, 21 + k);
-    EXPECT_EQ(offs[size_t(k)].velocity, 0);
-  }
+  // Every note of the score player ends at once, and the piano shows every
+  // key released.
+  EXPECT_EQ(AllNotesEnded(), 1);
+  EXPECT_TRUE(HeardSince(0).empty());
+  EXPECT_FALSE(w->PianoCV()->HasOverlay());
   // The last event's note loses its mark and the score goes back to its start.
   EXPECT_FALSE(w->ICV(1)->HasOverlay());
   EXPECT_EQ(w->MSB()->Value.get(), 0);
@@ -242,7 +240,7 @@ TEST_F(Playback, StopBeforeAnyPlaybackEndsTheNotesAndNothingElse) {
   w->LB0()->Enabled = false;
   w->MSB()->Value = 288;
   EXPECT_FALSE(MouseDown(1));
-  EXPECT_EQ(HeardSince(0).size(), 88u);
+  EXPECT_EQ(AllNotesEnded(), 1);
   EXPECT_TRUE(w->LB0()->Enabled.get());
   EXPECT_EQ(w->MSB()->Value.get(), 288);
   EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());
