@@ -14,6 +14,9 @@
 // ending the notes 21 to 108 one by one, each key drawn released, took 2 to
 // 6 ms, nearly all of it the key pictures).
 //
+// The score play is not started during the list play's pause: the list's
+// next score is about to replace the staff's.
+//
 // The list play's start asks about an unsaved score first, as every other
 // road that replaces the score does; an entry that cannot be loaded ends it
 // at once with a message.
@@ -99,6 +102,10 @@ bool UnmarkLastNote(MW_MW& w, Session& s) {
 bool PlayScore(MW_MW& w) {
   if (!w.ICV(1) || w.playflag) return false;
   Session& s = Session::Of(w);
+  // In the list play's pause the staff holds a score that the list is about
+  // to replace, and a score play would wait on that pause: nothing would
+  // sound before it ended. The press is not taken.
+  if (w.repeatflag && s.pause.pending && IsListTimer(s.pause.timer)) return false;
   HoldControlsForPlay(w);
   w.playflag = true;
   ++s.scorePlay;

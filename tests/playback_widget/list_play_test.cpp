@@ -489,6 +489,37 @@ TEST_F(ListPlay, AScoreAndAListPlayAtOnceAndStopOneByOne) {
   ExpectAtRest();
 }
 
+TEST_F(ListPlay, PlayDuringTheListsPauseIsNotTakenAndTheButtonStaysAtRest) {
+  Entry(QStringLiteral("a"), {60});
+  Entry(QStringLiteral("b"), {62});
+  Refill();
+  for (bool input : {false, true}) {
+    SCOPED_TRACE(input ? "input mode" : "perform mode");
+    w->RBT(input ? 1 : 0)->Value = true;
+    StartAt(0);
+    RunTo(EndOfPass());
+    ASSERT_TRUE(session().pause.pending);
+    EXPECT_FALSE(MouseDown(0));
+    Press(0);
+    EXPECT_FALSE(w->playflag);
+    EXPECT_EQ(w->PlayCV(0)->Backdrop.get(), PicturePlayButton());
+    EXPECT_EQ(w->Ti2()->Mode.get(), 0);
+    EXPECT_EQ(w->Ti21()->Mode.get(), 0);
+    // The list goes on with its next entry, and there the press is taken
+    // and the score plays with it.
+    Clear();
+    ThroughThePause();
+    EXPECT_EQ(Staff(), std::vector<int>{62});
+    EXPECT_TRUE(MouseDown(0));
+    EXPECT_EQ(w->PlayCV(0)->Backdrop.get(), PicturePlayButtonB());
+    RunTo(w->startT + 500'000);
+    EXPECT_EQ(NotesOf(NoteOns(0)), std::vector<int>{62});
+    Press(1);
+    Press(1);
+    ExpectAtRest();
+  }
+}
+
 TEST_F(ListPlay, WhileOneTimerPausesTheOtherWaits) {
   Entry(QStringLiteral("a"), {60});
   Entry(QStringLiteral("b"), {62});
