@@ -404,14 +404,18 @@ TEST_F(Playback, ATempoChangeActsAtTheNextTick) {
   EXPECT_EQ(HeardSince(start).size(), 4u);
 }
 
-TEST_F(Playback, ErrorsInTheTransportEndEveryPlay) {
+// The transport's error catch, on a score list of its own.
+class PlaybackOfAList : public pbtest::LibraryWindow {};
+
+TEST_F(PlaybackOfAList, ErrorsInTheTransportEndEveryPlay) {
   // A score and a list play at once in input mode; then a control the stop
   // needs is gone.
-  InputMode();
-  Note(136);
-  w->LB0()->AddRow(QStringLiteral("a"));
-  w->LB0()->AddRow(QStringLiteral("b"));
+  w->RBT(1)->Value = true;
+  Entry(QStringLiteral("a"), {60});
+  Entry(QStringLiteral("b"), {62});
+  Refill();
   w->LB0()->ListIndex = 0;
+  w->NoteChanged = false;
   Press(2);
   Press(0);
   ASSERT_EQ(w->Ti21()->Mode.get(), 2);
