@@ -22,9 +22,9 @@
 // (FluidR3), so the channel's release is first shortened to the
 // synthesiser's shortest (about 16 ms, a fade rather than a click) and
 // given back to the instruments at the channel's next note-on. Measured
-// offline: an organ note is gone 16 ms after the call; what follows for a
-// few hundred ms is the reverb's tail of it, at about a fifth of the note's
-// level and falling.
+// offline: an organ's voices are gone 16 ms after the call; what follows
+// for a few hundred ms is the reverb's tail of them, at an eighth of the
+// note's level or less and falling.
 //
 // Soundfonts: the General MIDI set FluidR3_GM.sf2 and the GS set
 // FluidR3_GS.sf2 (the variation banks and the extra drum kit), looked for in

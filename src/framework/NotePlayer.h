@@ -12,9 +12,8 @@
 // compare the instrument that comes with every Play.
 //
 // EndAllNotes ends every note that sounds on the player's channel, whatever
-// its number (also those a sink ignores or that were started some other
-// way), in one call to the sink: a synthesiser ends them all on the channel
-// at once, the recording sink keeps the call. The stop of a play uses it.
+// its number, in one call to the sink: a synthesiser ends them all on the
+// channel at once, the recording sink keeps the call.
 //
 // The sink in use is replaceable: by default a RecordingNoteSink keeps every
 // call, and tests read it; the program installs its synthesiser sink

@@ -6,11 +6,11 @@
 // ends the score play only.
 //
 // The stop ends every note that sounds on the score player, whatever its
-// number (the staff writes notes below A0 and above C8, a score file holds
-// any from 0 to 127), in one call to the note player, and shows every key
-// of the piano released by repainting it once from its backdrop. It does
-// not hand control to the event loop, so no click can come in half-way
-// through the stop. It costs about 0.1 ms (median of bench_playback_bench;
+// number (the staff writes notes below A0 and above C8, and a score file's
+// notes reach the player as they are), in one call to the note player,
+// and shows every key of the piano released by repainting it once from
+// its backdrop. It does not hand control to the event loop, so no click
+// can come in half-way through the stop. It costs about 0.1 ms (median of bench_playback_bench;
 // ending the notes 21 to 108 one by one, each key drawn released, took 2 to
 // 6 ms, nearly all of it the key pictures).
 //
