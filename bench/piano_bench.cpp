@@ -64,6 +64,7 @@ class TimingSink : public fw::NoteSink {
     if (onPlay) onPlay(calls_.back());
   }
   void SetInstrument(int channel, int instrument) override { synth_.SetInstrument(channel, instrument); }
+  void AllNotesOff(int channel) override { synth_.AllNotesOff(channel); }
   void ChannelClosed(int channel) override { synth_.ChannelClosed(channel); }
   void SetGain(float gain) override { synth_.SetGain(gain); }
 

@@ -253,7 +253,7 @@ void StopTime() {
     gWindow->PlayCV_MouseDown(gWindow->PlayCV(1), 10, 10);
     us.push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - t0).count());
   }
-  std::printf("stop (88 note-offs, keys drawn released): median %.1f us, max %.1f us\n", Percentile(us, 0.5),
+  std::printf("stop (all notes off, the piano repainted once): median %.1f us, max %.1f us\n", Percentile(us, 0.5),
               *std::max_element(us.begin(), us.end()));
 }
 

@@ -62,6 +62,10 @@ void BackgroundSink::SetInstrument(int channel, int instrument) {
   Forward([=](NoteSink& s) { s.SetInstrument(channel, instrument); });
 }
 
+void BackgroundSink::AllNotesOff(int channel) {
+  Forward([=](NoteSink& s) { s.AllNotesOff(channel); });
+}
+
 void BackgroundSink::ChannelClosed(int channel) {
   Forward([=](NoteSink& s) { s.ChannelClosed(channel); });
 }

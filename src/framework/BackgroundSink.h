@@ -37,6 +37,7 @@ class BackgroundSink : public NoteSink {
 
   void Play(int channel, int instrument, int note, int velocity) override;
   void SetInstrument(int channel, int instrument) override;
+  void AllNotesOff(int channel) override;
   void ChannelClosed(int channel) override;
   void SetGain(float gain) override;
 

@@ -325,7 +325,11 @@ void FluidSynthSink::Play(int channel, int instrument, int note, int velocity) {
     fluid_synth_noteoff(synth_, channel, note);
     return;
   }
-  const ChannelState& st = channels_[channel];
+  ChannelState& st = channels_[channel];
+  if (st.shortRelease) {
+    fluid_synth_set_gen(synth_, channel, GEN_VOLENVRELEASE, 0);
+    st.shortRelease = false;
+  }
   if (!st.applied || st.instrument != instrument) Apply(channel, instrument);
   const bool sooner = own_ && !InTimedDispatch();
   const bool deferred = DispatchDepth() > 0;
@@ -353,9 +357,21 @@ void FluidSynthSink::SetInstrument(int channel, int instrument) {
   if (!st.applied || st.instrument != instrument) Apply(channel, instrument);
 }
 
+// The generator's value is an offset to the instruments' own (in
+// timecents); the synthesiser clamps the sum to its shortest release.
+constexpr float kShortReleaseOffset = -12000;
+
+void FluidSynthSink::AllNotesOff(int channel) {
+  if (!synth_ || !ValidChannel(channel)) return;
+  fluid_synth_set_gen(synth_, channel, GEN_VOLENVRELEASE, kShortReleaseOffset);
+  channels_[channel].shortRelease = true;
+  fluid_synth_all_notes_off(synth_, channel);
+}
+
 void FluidSynthSink::ChannelClosed(int channel) {
   if (!synth_ || !ValidChannel(channel)) return;
   fluid_synth_all_notes_off(synth_, channel);
+  if (channels_[channel].shortRelease) fluid_synth_set_gen(synth_, channel, GEN_VOLENVRELEASE, 0);
   channels_[channel] = ChannelState{};
 }
 

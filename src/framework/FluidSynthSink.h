@@ -16,6 +16,16 @@
 // pitch table (256 times a note number) never sound as a wrapped note.
 // Velocity 0 ends the note; velocities above 127 play at 127.
 //
+// AllNotesOff ends every voice of the channel, whatever note started it,
+// and ends it short: a note-off leaves each voice to its instrument's own
+// release, which lasts about 120 ms on an organ and some seconds on strings
+// (FluidR3), so the channel's release is first shortened to the
+// synthesiser's shortest (about 16 ms, a fade rather than a click) and
+// given back to the instruments at the channel's next note-on. Measured
+// offline: an organ's voices are gone 16 ms after the call; what follows
+// for a few hundred ms is the reverb's tail of them, at an eighth of the
+// note's level or less and falling.
+//
 // Soundfonts: the General MIDI set FluidR3_GM.sf2 and the GS set
 // FluidR3_GS.sf2 (the variation banks and the extra drum kit), looked for in
 // sounds/sf2/ and soundfonts/ of the system's data folders
@@ -130,6 +140,7 @@ class FluidSynthSink : public NoteSink {
 
   void Play(int channel, int instrument, int note, int velocity) override;
   void SetInstrument(int channel, int instrument) override;
+  void AllNotesOff(int channel) override;
   void ChannelClosed(int channel) override;
   void SetGain(float gain) override;
 
@@ -158,6 +169,7 @@ class FluidSynthSink : public NoteSink {
     bool applied = false;
     int instrument = 0;
     SynthSelection selected;
+    bool shortRelease = false;  // AllNotesOff shortened the release
   };
   bool StartDriver(QString* detail);
   bool LoadSoundFonts(const QStringList& paths, QString* problem);

@@ -33,6 +33,10 @@ void RecordingNoteSink::SetInstrument(int channel, int instrument) {
   entries_.push_back({Kind::Instrument, channel, instrument, 0, 0, CurrentClock().NowMicroseconds()});
 }
 
+void RecordingNoteSink::AllNotesOff(int channel) {
+  entries_.push_back({Kind::AllNotesOff, channel, 0, 0, 0, CurrentClock().NowMicroseconds()});
+}
+
 void RecordingNoteSink::ChannelClosed(int channel) {
   entries_.push_back({Kind::Closed, channel, 0, 0, 0, CurrentClock().NowMicroseconds()});
 }
@@ -42,6 +46,20 @@ std::vector<RecordingNoteSink::Entry> RecordingNoteSink::Notes() const {
   for (const Entry& e : entries_)
     if (e.kind == Kind::Play) out.push_back(e);
   return out;
+}
+
+std::vector<int> RecordingNoteSink::SoundingNotes(int channel) const {
+  std::set<int> sounding;
+  for (const Entry& e : entries_) {
+    if (e.channel != channel) continue;
+    if (e.kind == Kind::Play) {
+      if (e.velocity > 0) sounding.insert(e.note);
+      else sounding.erase(e.note);
+    } else if (e.kind == Kind::AllNotesOff || e.kind == Kind::Closed) {
+      sounding.clear();
+    }
+  }
+  return {sounding.begin(), sounding.end()};
 }
 
 RecordingNoteSink& DefaultRecordingSink() {
@@ -65,5 +83,7 @@ void NotePlayer::InstrumentAssigned() { CurrentNoteSink().SetInstrument(channel_
 void NotePlayer::PlayNote(int note, int velocity) {
   CurrentNoteSink().Play(channel_, Instrument.get(), note, velocity);
 }
+
+void NotePlayer::EndAllNotes() { CurrentNoteSink().AllNotesOff(channel_); }
 
 }  // namespace fw

@@ -11,6 +11,10 @@
 // and program change there); a sink that keeps per-channel programs can also
 // compare the instrument that comes with every Play.
 //
+// EndAllNotes ends every note that sounds on the player's channel, whatever
+// its number, in one call to the sink: a synthesiser ends them all on the
+// channel at once, the recording sink keeps the call.
+//
 // The sink in use is replaceable: by default a RecordingNoteSink keeps every
 // call, and tests read it; the program installs its synthesiser sink
 // (FluidSynthSink.h) at start-up, in RunApplication.
@@ -31,6 +35,10 @@ class NoteSink {
   virtual void Play(int channel, int instrument, int note, int velocity) = 0;
   // The player on channel now plays instrument.
   virtual void SetInstrument(int channel, int instrument) {}
+  // Every note that sounds on channel ends now, whatever its number.
+  // Every sink says what it does with it: a sink that passes calls on
+  // passes this one on too.
+  virtual void AllNotesOff(int channel) = 0;
   // The channel's player is gone: whatever still sounds there should end.
   virtual void ChannelClosed(int channel) {}
   // The program's own output volume: a linear gain on everything the sink
@@ -41,7 +49,7 @@ class NoteSink {
 // Keeps every call in order, with the time of the current clock.
 class RecordingNoteSink : public NoteSink {
  public:
-  enum class Kind { Play, Instrument, Closed };
+  enum class Kind { Play, Instrument, Closed, AllNotesOff };
   struct Entry {
     Kind kind;
     int channel;
@@ -53,6 +61,7 @@ class RecordingNoteSink : public NoteSink {
 
   void Play(int channel, int instrument, int note, int velocity) override;
   void SetInstrument(int channel, int instrument) override;
+  void AllNotesOff(int channel) override;
   void ChannelClosed(int channel) override;
   void SetGain(float gain) override { gain_ = gain; }
 
@@ -61,6 +70,11 @@ class RecordingNoteSink : public NoteSink {
   std::optional<float> Gain() const { return gain_; }
   // Only the Play entries.
   std::vector<Entry> Notes() const;
+  // The notes that still sound on channel after the kept calls, as a
+  // synthesiser would hear them: a note-on (velocity above 0) starts a
+  // note, a velocity of 0 or below ends it, and an all-notes-off or the
+  // channel's closing ends every note of the channel. In ascending order.
+  std::vector<int> SoundingNotes(int channel) const;
   void Clear() {
     entries_.clear();
     gain_.reset();
@@ -93,6 +107,8 @@ class NotePlayer : public Control {
 
   // Starts (velocity > 0) or ends (velocity 0) a note.
   void PlayNote(int note, int velocity);
+  // Ends every note that sounds on the player's channel.
+  void EndAllNotes();
 
   int Channel() const { return channel_; }
 

@@ -115,7 +115,8 @@ bool LoadSelectedEntry(MW_MW& w, QString* title, QString* reason);
 // note's mark goes (the score play, if it goes on, keeps its own signs,
 // notes and view).
 void EndListPlay(MW_MW& w);
-// Ends every note of the score player, A0 to C8 (21 to 108), in one go.
+// Ends every note that sounds on the score player, whatever its number,
+// in one go, and shows every key of the piano released.
 void EndScorePlayerNotes(MW_MW& w);
 // Ends every play: the four timers off, no flag set, every sign at rest and
 // every note of the score player ended.

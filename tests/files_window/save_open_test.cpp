@@ -318,7 +318,7 @@ TEST_F(SaveOpen, OpeningOverUnsavedChangesAsksFirst) {
 TEST_F(SaveOpen, ReplacingAPlayingScoreStopsItFirst) {
   w->InScore1(136, 60, QStringLiteral("9"), QStringLiteral("4"));
   w->PlayCV_MouseDown(w->PlayCV(0).get(), 0, 0);
-  if (!w->playflag) GTEST_SKIP() << "playback is not built yet";
+  ASSERT_TRUE(w->playflag);
   openPath = Dir("other.note");
   WriteFile(openPath, ExampleFile());
   answer = 1;

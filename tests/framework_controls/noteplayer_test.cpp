@@ -83,3 +83,23 @@ TEST(NotePlayer, ChannelsAreGivenBackAndTheSinkIsReplaceable) {
   EXPECT_EQ(mine.Notes().size(), 1u);
   EXPECT_EQ(DefaultRecordingSink().Notes().size(), 1u);
 }
+
+TEST(NotePlayer, EndAllNotesEndsEveryNoteOfItsChannelWhateverItsNumber) {
+  NotePlayer a, b;
+  RecordingNoteSink rec;
+  SetNoteSink(&rec);
+  // Notes in and beyond the piano's range, and beyond MIDI's.
+  for (int n : {0, 20, 60, 109, 127, 15360}) a.PlayNote(n, 90);
+  a.PlayNote(60, 0);
+  b.PlayNote(64, 80);
+  EXPECT_EQ(rec.SoundingNotes(a.Channel()), (std::vector<int>{0, 20, 109, 127, 15360}));
+  a.EndAllNotes();
+  ASSERT_EQ(rec.Entries().back().kind, Kind::AllNotesOff);
+  EXPECT_EQ(rec.Entries().back().channel, a.Channel());
+  EXPECT_TRUE(rec.SoundingNotes(a.Channel()).empty());
+  // The other player's note sounds on; a later note sounds again.
+  EXPECT_EQ(rec.SoundingNotes(b.Channel()), std::vector<int>{64});
+  a.PlayNote(21, 70);
+  EXPECT_EQ(rec.SoundingNotes(a.Channel()), std::vector<int>{21});
+  SetNoteSink(nullptr);
+}

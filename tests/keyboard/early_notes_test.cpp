@@ -19,6 +19,7 @@ class ToRecording : public fw::NoteSink {
  public:
   void Play(int c, int i, int n, int v) override { fw::DefaultRecordingSink().Play(c, i, n, v); }
   void SetInstrument(int c, int i) override { fw::DefaultRecordingSink().SetInstrument(c, i); }
+  void AllNotesOff(int c) override { fw::DefaultRecordingSink().AllNotesOff(c); }
   void ChannelClosed(int c) override { fw::DefaultRecordingSink().ChannelClosed(c); }
   void SetGain(float g) override { fw::DefaultRecordingSink().SetGain(g); }
 };

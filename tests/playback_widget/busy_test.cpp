@@ -120,7 +120,7 @@ TEST_F(BusyFlags, EveryGuardedHandlerIgnoresTheUserForTheFlagsItTests) {
        [this](MW_MW& w) {
          Clear();
          w.PlayCV_MouseDown(w.PlayCV(1), 10, 10);
-         return !HeardSince(0).empty();
+         return AllNotesEnded() > 0;
        }},
       {"Event_DropObject", kAll,
        [this](MW_MW& w) {

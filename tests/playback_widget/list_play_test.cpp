@@ -192,10 +192,7 @@ TEST_F(ListPlay, AStopDuringAnEntryOrDuringThePauseEndsTheListPlay) {
     Press(1);
     ExpectAtRest();
     // The stop ended every note, the sounding one among them.
-    const std::vector<Heard> off = HeardSince(0);
-    ASSERT_EQ(off.size(), 88u);
-    EXPECT_EQ(off[60 - 21].note, 60);
-    EXPECT_EQ(off[60 - 21].velocity, 0);
+    EXPECT_EQ(AllNotesEnded(), 1);
     ExpectSilence();
     EXPECT_EQ(w->LB0()->ListIndex.get(), 0);  // no later resume moved on
     EXPECT_EQ(Staff(), (std::vector<int>{60, 62}));
@@ -387,10 +384,7 @@ TEST_F(ListPlay, AListStartWhileTheScorePlaysStopsTheScorePlayFirst) {
     EXPECT_EQ(w->Ti21()->Mode.get(), 0);
     EXPECT_EQ(w->PlayCV(0)->Backdrop.get(), PicturePlayButton());
     EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());
-    const std::vector<Heard> heard = HeardSince(0);
-    ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard[72 - 21].note, 72);
-    EXPECT_EQ(heard[72 - 21].velocity, 0);
+    EXPECT_EQ(AllNotesEnded(), 1);
     // The list plays its entry alone, each event once.
     EXPECT_TRUE(w->repeatflag);
     EXPECT_EQ((input ? w->Ti41() : w->Ti4())->Mode.get(), 2);
@@ -493,6 +487,37 @@ TEST_F(ListPlay, AScoreAndAListPlayAtOnceAndStopOneByOne) {
   EXPECT_EQ(NotesOf(NoteOns(0)), std::vector<int>{64});
   Press(1);
   ExpectAtRest();
+}
+
+TEST_F(ListPlay, PlayDuringTheListsPauseIsNotTakenAndTheButtonStaysAtRest) {
+  Entry(QStringLiteral("a"), {60});
+  Entry(QStringLiteral("b"), {62});
+  Refill();
+  for (bool input : {false, true}) {
+    SCOPED_TRACE(input ? "input mode" : "perform mode");
+    w->RBT(input ? 1 : 0)->Value = true;
+    StartAt(0);
+    RunTo(EndOfPass());
+    ASSERT_TRUE(session().pause.pending);
+    EXPECT_FALSE(MouseDown(0));
+    Press(0);
+    EXPECT_FALSE(w->playflag);
+    EXPECT_EQ(w->PlayCV(0)->Backdrop.get(), PicturePlayButton());
+    EXPECT_EQ(w->Ti2()->Mode.get(), 0);
+    EXPECT_EQ(w->Ti21()->Mode.get(), 0);
+    // The list goes on with its next entry, and there the press is taken
+    // and the score plays with it.
+    Clear();
+    ThroughThePause();
+    EXPECT_EQ(Staff(), std::vector<int>{62});
+    EXPECT_TRUE(MouseDown(0));
+    EXPECT_EQ(w->PlayCV(0)->Backdrop.get(), PicturePlayButtonB());
+    RunTo(w->startT + kQuarter + 20'000);
+    EXPECT_EQ(NotesOf(NoteOns(0)), std::vector<int>{62});
+    Press(1);
+    Press(1);
+    ExpectAtRest();
+  }
 }
 
 TEST_F(ListPlay, WhileOneTimerPausesTheOtherWaits) {

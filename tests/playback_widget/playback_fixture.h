@@ -117,6 +117,15 @@ class PlaybackWindow : public testsupport::MainWindowTest {
     return out;
   }
   void Clear() { fw::DefaultRecordingSink().Clear(); }
+  // How often every note of the score player was ended at once since the
+  // last Clear.
+  int AllNotesEnded() {
+    const int ch = w->NP(1)->Channel();
+    int n = 0;
+    for (const auto& e : fw::DefaultRecordingSink().Entries())
+      n += e.kind == fw::RecordingNoteSink::Kind::AllNotesOff && e.channel == ch;
+    return n;
+  }
 
   // Whether a note control shows the sounding-note mark (and nothing else
   // drawn over its glyph).

@@ -153,6 +153,7 @@ TEST_F(Playback, ATickSendsItsNotesBeforeItDrawsTheKeys) {
     void Play(int, int, int, int velocity) override {
       if (velocity > 0) keysDrawn.push_back(w->PianoCV()->HasOverlay());
     }
+    void AllNotesOff(int) override {}
     ~Watch() override { fw::SetNoteSink(nullptr); }
   } watch;
   watch.w = w.get();
@@ -256,13 +257,11 @@ TEST_F(Playback, StopDuringAPassEndsEveryNoteAndPlaysNoMore) {
   EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());  // after the release
   EXPECT_TRUE(w->LB0()->Enabled.get());
   EXPECT_TRUE(w->PMS()->Enabled.get());
-  // Notes 21 to 108 end on the score player, in order.
-  const std::vector<Heard> offs = HeardSince(0);
-  ASSERT_EQ(offs.size(), 88u);
-  for (int k = 0; k < 88; ++k) {
-    EXPECT_EQ(offs[size_t(k)].note, 21 + k);
-    EXPECT_EQ(offs[size_t(k)].velocity, 0);
-  }
+  // Every note of the score player ends at once, and the piano shows every
+  // key released.
+  EXPECT_EQ(AllNotesEnded(), 1);
+  EXPECT_TRUE(HeardSince(0).empty());
+  EXPECT_FALSE(w->PianoCV()->HasOverlay());
   // The last event's note loses its mark and the score goes back to its start.
   EXPECT_FALSE(w->ICV(1)->HasOverlay());
   EXPECT_EQ(w->MSB()->Value.get(), 0);
@@ -330,7 +329,7 @@ TEST_F(Playback, StopBeforeAnyPlaybackEndsTheNotesAndNothingElse) {
   w->LB0()->Enabled = false;
   w->MSB()->Value = 288;
   EXPECT_FALSE(MouseDown(1));
-  EXPECT_EQ(HeardSince(0).size(), 88u);
+  EXPECT_EQ(AllNotesEnded(), 1);
   EXPECT_TRUE(w->LB0()->Enabled.get());
   EXPECT_EQ(w->MSB()->Value.get(), 288);
   EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());
@@ -395,6 +394,7 @@ TEST_F(Playback, InputModeMarksTheSoundingNoteAndTurnsThePage) {
     void Play(int, int, int note, int velocity) override {
       if (velocity > 0) heard.push_back({note, w->MSB()->Value.get()});
     }
+    void AllNotesOff(int) override {}
     ~Watch() override { fw::SetNoteSink(nullptr); }
   } watch;
   watch.w = w.get();
@@ -485,14 +485,18 @@ TEST_F(Playback, ANoteClosedWhilePlayingStillSoundsButIsNotMarked) {
   EXPECT_EQ(w->MSB()->Value.get(), 0);  // no page turn for a closed note
 }
 
-TEST_F(Playback, ErrorsInTheTransportEndEveryPlay) {
+// The transport's error catch, on a score list of its own.
+class PlaybackOfAList : public pbtest::LibraryWindow {};
+
+TEST_F(PlaybackOfAList, ErrorsInTheTransportEndEveryPlay) {
   // A score and a list play at once in input mode; then a control the stop
   // needs is gone.
-  InputMode();
-  Note(136);
-  w->LB0()->AddRow(QStringLiteral("a"));
-  w->LB0()->AddRow(QStringLiteral("b"));
+  w->RBT(1)->Value = true;
+  Entry(QStringLiteral("a"), {60});
+  Entry(QStringLiteral("b"), {62});
+  Refill();
   w->LB0()->ListIndex = 0;
+  w->NoteChanged = false;
   Press(2);
   Press(0);
   ASSERT_EQ(w->Ti21()->Mode.get(), 2);

@@ -9,13 +9,13 @@
 //  - a tempo change half-way between two notes: the next note comes after
 //    the rest of that beat at the new tempo, the notes after it a beat
 //    apart at the new tempo;
-//  - the stop takes effect within one audio period. A note's release is the
-//    instrument's own and lasts a while, so the check compares the release
-//    in the recording with the same note released at the same moment in an
+//  - the stop takes effect within one audio period. The stop's all-notes-off
+//    fades the note out over a few ms, so the check compares the fall
+//    in the recording with the same note stopped at the same moment in an
 //    offline render of the same synthesiser. Aligning the stop with the
-//    recording: the note-on and the stop's note-off reach the sound one
+//    recording: the note-on and the stop's all-notes-off reach the sound one
 //    path latency after their calls, which a sink times as the synthesiser
-//    takes them; so the note-off lies in the recording at the note's onset
+//    takes them; so the stop lies in the recording at the note's onset
 //    plus the span between the two calls (less the onset's own rise, taken
 //    from the offline render). The note is held 100 ms only, so that the
 //    path latency cannot drift in between. From there the time until the sound has fallen by
@@ -41,6 +41,7 @@ using SteadyClock = std::chrono::steady_clock;
 // instrument may wait for its samples to be read).
 class TimedSink : public fw::NoteSink {
  public:
+  static constexpr int kAllNotes = -1;
   struct Call {
     int note, velocity;
     SteadyClock::time_point at;
@@ -51,6 +52,11 @@ class TimedSink : public fw::NoteSink {
     calls.push_back({note, velocity, SteadyClock::now()});
   }
   void SetInstrument(int channel, int instrument) override { inner_.SetInstrument(channel, instrument); }
+  // Kept as note kAllNotes at velocity 0.
+  void AllNotesOff(int channel) override {
+    inner_.AllNotesOff(channel);
+    calls.push_back({kAllNotes, 0, SteadyClock::now()});
+  }
   void ChannelClosed(int channel) override { inner_.ChannelClosed(channel); }
   void SetGain(float gain) override { inner_.SetGain(gain); }
   std::vector<Call> calls;
@@ -215,9 +221,9 @@ double RiseTime(const devicesound::Recording& r, double fromMs) {
 // Note 84 on the organ at the score's velocity 75, held for about holdMs,
 // in an offline render of the same synthesiser (the two channels mixed, as
 // the recorder does), the note-on at 0: when the sound rose and how long
-// after the note-off it fell by half. The synthesiser takes a note-off at
-// the start of its next block of 64 frames, so the note-off is given on a
-// block's start and the fall is timed from there.
+// after the stop's all-notes-off it fell by half. The synthesiser takes an
+// event at the start of its next block of 64 frames, so the all-notes-off
+// is given on a block's start and the fall is timed from there.
 struct Release {
   double rise = -1, fall = -1;
 };
@@ -232,7 +238,7 @@ Release OfflineRelease(double holdMs) {
   s.Play(1, 17, 84, 75);
   std::vector<float> l(1), r(1);
   for (int at = 0; at < hold + devicesound::kRate; ++at) {
-    if (at == hold) s.Play(1, 17, 84, 0);
+    if (at == hold) s.AllNotesOff(1);
     s.Render(l.data(), r.data(), 1);
     rec.samples.push_back((l[0] + r[0]) / 2);
   }
@@ -259,11 +265,11 @@ TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
   devicesound::Wait(1500);
   const devicesound::Recording r = rec.Stop();
   const int underruns = Underruns() - underrunsBefore;
-  // The calls: the whole note's note-on, then the stop's note-off of 84.
+  // The calls: the whole note's note-on, then the stop's all-notes-off.
   SteadyClock::time_point on{}, off{};
   for (const auto& c : timed_->calls) {
     if (c.note == 84 && c.velocity > 0) on = c.at;
-    if (c.note == 84 && c.velocity == 0 && on != SteadyClock::time_point{}) off = c.at;
+    if (c.note == TimedSink::kAllNotes && on != SteadyClock::time_point{}) off = c.at;
   }
   ASSERT_NE(off, SteadyClock::time_point{});
   const double held = std::chrono::duration<double, std::milli>(off - on).count();
@@ -283,17 +289,9 @@ TEST_F(ProgramSound, DISABLED_StopTakesEffectWithinOneAudioPeriod) {
   const double step = Period();
   EXPECT_LE(device, offline.fall + step + 1.0) << underruns << " underruns while recording";
   EXPECT_GE(device, offline.fall - 2 * step - 1.0) << underruns << " underruns while recording";
-  // The 88 note-offs of the stop, first to last.
-  SteadyClock::time_point first{}, last{};
-  for (const auto& c : timed_->calls)
-    if (c.velocity == 0 && c.at >= off - std::chrono::milliseconds(5)) {
-      if (first == SteadyClock::time_point{}) first = c.at;
-      last = c.at;
-    }
-  std::printf("soundcheck: stop: held %.1f ms; fell by half %.2f ms after the stop's note-off, %.2f ms offline "
-              "(audio period %.2f ms); the 88 note-offs took %.3f ms; %d underruns\n",
-              held, device, offline.fall, step, std::chrono::duration<double, std::milli>(last - first).count(),
-              underruns);
+  std::printf("soundcheck: stop: held %.1f ms; fell by half %.2f ms after the stop's all-notes-off, %.2f ms "
+              "offline (audio period %.2f ms); %d underruns\n",
+              held, device, offline.fall, step, underruns);
 }
 
 TEST_F(ProgramSound, DISABLED_VolumeZeroIsSilent) {

@@ -54,17 +54,20 @@ TEST(BackgroundSink, CallsBeforeTheSinkIsReadyReachItInOrder) {
   sink.Play(1, 1, 64, 80);
   sink.Play(0, 5, 60, 0);
   sink.ChannelClosed(1);
-  EXPECT_EQ(sink.KeptCalls(), 6);
+  sink.AllNotesOff(0);
+  EXPECT_EQ(sink.KeptCalls(), 7);
   ASSERT_NE(held.Release(), nullptr);
   EXPECT_TRUE(sink.Ready());
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Gain(), 0.3f);
   // Then every call goes straight through.
   sink.Play(2, 9, 70, 100);
-  EXPECT_EQ(sink.KeptCalls(), 6);
+  sink.AllNotesOff(2);
+  EXPECT_EQ(sink.KeptCalls(), 7);
   const std::vector<Seen> want{{Kind::Instrument, 0, 5, 0, 0}, {Kind::Play, 0, 5, 60, 90},
                                {Kind::Play, 1, 1, 64, 80},     {Kind::Play, 0, 5, 60, 0},
-                               {Kind::Closed, 1, 0, 0, 0},     {Kind::Play, 2, 9, 70, 100}};
+                               {Kind::Closed, 1, 0, 0, 0},     {Kind::AllNotesOff, 0, 0, 0, 0},
+                               {Kind::Play, 2, 9, 70, 100},    {Kind::AllNotesOff, 2, 0, 0, 0}};
   EXPECT_EQ(SeenBy(*made), want);
 }
 

@@ -245,6 +245,40 @@ TEST_F(SoundTest, VelocityZeroEndsTheNoteAndItsTailDecays) {
   EXPECT_EQ(sink->ActiveVoices(), 0);
 }
 
+TEST_F(SoundTest, AllNotesOffSilencesEveryNoteOfTheChannelWithin50Ms) {
+  // The organ holds its notes until they end; 20 and 109 lie beyond the
+  // piano's keys, and 109 is one the organ sounds.
+  for (int n : {20, 60, 109}) sink->Play(1, 17, n, 100);
+  auto other = OfflineSink();
+  for (auto* s : {sink.get(), other.get()}) s->Play(2, 17, 72, 100);
+  Render(*sink, 300);
+  Render(*other, 300);
+  const int otherVoices = other->ActiveVoices();
+  ASSERT_GT(sink->ActiveVoices(), otherVoices);
+  const float held = PeakOf(*sink, 100);
+  sink->AllNotesOff(1);
+  Render(*sink, 50);
+  // 50 ms on, no voice of channel 1 is left; channel 2 plays on.
+  EXPECT_EQ(sink->ActiveVoices(), otherVoices);
+  sink->AllNotesOff(2);
+  Render(*sink, 50);
+  EXPECT_EQ(sink->ActiveVoices(), 0);
+  // What follows is the reverb's tail, falling into silence.
+  const float tail = PeakOf(*sink, 50);
+  EXPECT_LT(tail, held / 4) << "held " << held;
+  Render(*sink, 1000);
+  EXPECT_LT(PeakOf(*sink, 100), kAudible);
+  std::printf("all notes off: held peak %.4f; 50 to 100 ms after, the reverb's tail %.4f\n", held, tail);
+
+  // The channel's next note has its instrument's own release again (about
+  // 120 ms on the organ).
+  sink->Play(1, 17, 60, 100);
+  Render(*sink, 300);
+  sink->Play(1, 17, 60, 0);
+  Render(*sink, 50);
+  EXPECT_GT(sink->ActiveVoices(), 0);
+}
+
 TEST_F(SoundTest, ChannelClosedEndsItsNotesAndAChannelTakesTheInstrumentAgain) {
   sink->Play(3, 17, 60, 100);
   sink->Play(4, 17, 67, 100);

@@ -270,13 +270,13 @@ TEST_F(BuiltWindow, ApplyingTheTemplateRaisesNoHandler) {
   EXPECT_EQ(w->Ti0()->Mode.get(), 0);
   EXPECT_EQ(rb->OnAction.HandlerName(), QStringLiteral("RBT_Action"));
 
-  // The same for the tempo slider, whose template sets a value, once its
+  // The same for the tempo slider, whose template sets a value and whose
   // handler writes the tempo into ST(5).
   const int32_t templateValue = std::get<int32_t>(DesignValue(*w->SL(1), "SL", 1, "Value"));
   ASSERT_NE(templateValue, 0);
   w->ST(5)->Text = "probe";
   w->SL(1)->Value = templateValue == 3 ? 4 : 3;
-  if (w->ST(5)->Text.get() == "probe") return;  // the tempo handler is not built yet
+  ASSERT_NE(w->ST(5)->Text.get(), QStringLiteral("probe")) << "the tempo slider's handler wrote no tempo";
   w->ST(5)->Text = "probe";
   auto* sl = w->New<MW_SL>();
   sl->Constructor();

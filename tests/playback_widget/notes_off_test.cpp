@@ -1,0 +1,166 @@
+// No note is left sounding: every road that ends a play in the middle of a
+// note (the stop of a score play and of a list play, a score opened over a
+// playing one, an error in the transport) ends every note of the score
+// player, also those outside the piano's 21 to 108 that the staff and score
+// files hold, and shows every key of the piano released. Heard through the
+// recording note player, and once through the offline synthesiser.
+#include <QDir>
+
+#include "framework/FluidSynthSink.h"
+#include "playback_fixture.h"
+
+namespace {
+
+// Whole notes at one place, so that they sound together: below A0, the
+// piano's ends and middle C (its key is drawn), and above C8 as the C8 row
+// writes them with a sharp or a double sharp.
+const std::vector<int> kChord{0, 20, 21, 60, 108, 109, 110};
+
+enum class Road { Stop, Open, Error };
+struct Case {
+  const char* name;
+  bool score, list;  // which plays run when the road is taken
+  Road road;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class NotesOff : public pbtest::LibraryWindow, public ::testing::WithParamInterface<Case> {
+ protected:
+  NotesOff() { answer = 1; }  // "保存しない"
+
+  static QByteArray ChordText(const QString& title, const std::vector<int>& notes) {
+    QString records;
+    // A note above C8 stands on the C8 line with its sign.
+    for (int n : notes)
+      records += QStringLiteral("136,117,0,%1,%2,%3,0,0,9,0,C494 ").arg(n).arg(std::min(n, 108)).arg(std::max(n - 108, 0));
+    return (records + QStringLiteral(";%1;;0;0;7;0;0;;0\r").arg(title)).toUtf8();
+  }
+  void WholeNotesOnTheStaff() {
+    for (int n : kChord) Note(136, n, "0");
+  }
+  std::vector<int> Sounding() { return fw::DefaultRecordingSink().SoundingNotes(w->NP(1)->Channel()); }
+  // Opens a score of the library through the staff's menu, as the user
+  // would while something plays.
+  void OpenThroughTheStaffMenu(const QString& path) {
+    fw::SetFileDialogResponder([path](const fw::FileDialogRequest&) { return path; });
+    fw::SetPopupMenuResponder([](const fw::Shared<fw::MenuItem>& base) {
+      for (int i = 0; i < base->Count(); ++i)
+        if (base->Item(i)->Text.get() == QStringLiteral("7:楽譜を開く")) return base->Item(i);
+      return fw::Shared<fw::MenuItem>();
+    });
+    w->MCV()->RunContextualMenu(10, 10);
+    fw::SetPopupMenuResponder(nullptr);
+  }
+};
+
+TEST_P(NotesOff, EveryNoteOfTheScorePlayerEndsAndEveryKeyShowsReleased) {
+  const Case& c = GetParam();
+  WriteEntry(QStringLiteral("a"), ChordText(QStringLiteral("a"), kChord));
+  Entry(QStringLiteral("b"), {62});
+  Entry(QStringLiteral("other"), {76}, 7, 3);
+  Refill();
+  if (c.list) {
+    w->LB0()->ListIndex = 0;
+    w->NoteChanged = false;
+    Press(2);
+    ASSERT_TRUE(w->repeatflag);
+  } else {
+    WholeNotesOnTheStaff();
+  }
+  if (c.score) Press(0);
+  // In the middle of the whole notes.
+  RunTo(w->startT + 1'000'000);
+  ASSERT_EQ(Sounding(), kChord);
+  ASSERT_TRUE(w->PianoCV()->HasOverlay());  // middle C drawn pressed
+
+  switch (c.road) {
+    case Road::Stop:
+      Press(1);
+      break;
+    case Road::Open:
+      w->NoteChanged = false;
+      OpenThroughTheStaffMenu(EntryPath(QStringLiteral("other"), 3));
+      ASSERT_EQ(Staff(), std::vector<int>{76});
+      break;
+    case Road::Error:
+      w->PMS()->Close();
+      QApplication::processEvents();
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(MouseDown(1));
+      testing::internal::GetCapturedStderr();
+      handlerExceptions = fw::ReportedExceptionCount();
+      break;
+  }
+  EXPECT_FALSE(w->playflag);
+  EXPECT_FALSE(w->repeatflag);
+  EXPECT_EQ(Sounding(), std::vector<int>{});
+  EXPECT_FALSE(w->PianoCV()->HasOverlay());
+  // And nothing sounds again.
+  Clear();
+  RunFor(20'000'000);
+  EXPECT_TRUE(HeardSince(0).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, NotesOff,
+                         ::testing::Values(Case{"StopOfAScorePlay", true, false, Road::Stop},
+                                           Case{"StopOfAListPlay", false, true, Road::Stop},
+                                           Case{"ScoreOpenedOverAScorePlay", true, false, Road::Open},
+                                           Case{"ScoreOpenedOverAListPlay", false, true, Road::Open},
+                                           Case{"ErrorWhileBothPlay", true, true, Road::Error}),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+// The same stop heard through the synthesiser, rendered offline: an organ
+// holds a whole note on the C8 row of C sharp major (109) until it ends.
+class NotesOffSynth : public pbtest::PlaybackWindow {
+ protected:
+  static constexpr int kRate = 48000;
+  void BeforeBuild(MW_MW& window) override {
+    PlaybackWindow::BeforeBuild(window);
+    fw::FluidSynthSink::Options o;
+    o.output = fw::FluidSynthSink::Output::Offline;
+    o.audio.sampleRate = kRate;
+    synth_ = std::make_unique<fw::FluidSynthSink>(o);
+    fw::SetNoteSink(synth_.get());
+  }
+  void TearDown() override {
+    PlaybackWindow::TearDown();
+    fw::SetNoteSink(nullptr);
+    synth_.reset();
+  }
+  // The peak of the next ms milliseconds of sound.
+  float Peak(int ms) {
+    std::vector<float> l(64), r(64);
+    float peak = 0;
+    for (int at = 0; at < kRate * ms / 1000; at += 64) {
+      synth_->Render(l.data(), r.data(), 64);
+      for (int i = 0; i < 64; ++i) peak = std::max({peak, std::fabs(l[size_t(i)]), std::fabs(r[size_t(i)])});
+    }
+    return peak;
+  }
+  std::unique_ptr<fw::FluidSynthSink> synth_;
+};
+
+TEST_F(NotesOffSynth, TheStoppedNoteIsSilent50MsAfterTheStop) {
+  ASSERT_TRUE(synth_->Sounding()) << synth_->Problem().toStdString();
+  w->NP(1)->Instrument = 17;  // an organ
+  Note(136, 109, "0");
+  Press(0);
+  RunTo(w->startT + kQuarter + 20'000);
+  Peak(300);
+  const float held = Peak(100);
+  ASSERT_GT(held, 0.005f);
+  ASSERT_GT(synth_->ActiveVoices(), 0);
+  Press(1);
+  Peak(50);
+  EXPECT_EQ(synth_->ActiveVoices(), 0);
+  // Only the reverb's tail follows, well below the note, and falls silent.
+  const float tail = Peak(50);
+  EXPECT_LT(tail, held / 4);
+  Peak(1000);
+  EXPECT_LT(Peak(100), 0.001f);
+  std::printf("stop: the organ's note 109 held at peak %.4f; no voice 50 ms after the stop, the reverb's tail "
+              "%.4f\n",
+              held, tail);
+}
+
+}  // namespace
