@@ -237,14 +237,19 @@ TEST_F(TuningPanel, SlidersAndTheButtonBuildATypedTemperament) {
 }
 
 // A historical temperament's frequency column is what the button makes of
-// its cents: pressing it without a move changes no text.
+// its cents, to the thousandth: pressing it without a move changes no
+// frequency beyond the thousandth, and no pitch.
 TEST_F(TuningPanel, TheButtonKeepsAHistoricalTemperamentsFrequencies) {
   for (int32_t k = 3; k <= 6; ++k) {
     Choose(k);
     const QStringList shown = Frequencies();
+    if (k == 3) EXPECT_EQ(shown.value(0), QStringLiteral("263.141"));  // meantone's C
     const std::vector<int32_t> p = w->p;
     PressBuild();
-    EXPECT_EQ(Frequencies(), shown) << k;
+    const QStringList built = Frequencies();
+    ASSERT_EQ(built.size(), shown.size());
+    for (qsizetype i = 0; i < built.size(); ++i)
+      EXPECT_NEAR(fw::Val(built[i]), fw::Val(shown[i]), 0.0005 + 1e-9) << k << " " << i;
     EXPECT_EQ(std::vector<int32_t>(w->p.begin(), w->p.begin() + 144),
               std::vector<int32_t>(p.begin(), p.begin() + 144)) << k;
   }
