@@ -1,5 +1,8 @@
 #include "chords/ChordSymbols.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "chords/ChordTypes.h"
 #include "framework/Text.h"
 
@@ -14,6 +17,19 @@ struct CasePair {
   int32_t minor;  // "m7", "m7(9)"
 };
 constexpr CasePair kCasePairs[] = {{3, 4}, {21, 22}};
+
+// Where the characters of a text start: a character outside the Basic
+// Multilingual Plane (a surrogate pair) is one character, not two units.
+// The last entry is the text's end.
+std::vector<qsizetype> CharacterStarts(const QString& text) {
+  std::vector<qsizetype> starts;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    starts.push_back(i);
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
+  }
+  starts.push_back(text.size());
+  return starts;
+}
 
 }  // namespace
 
@@ -37,12 +53,16 @@ int32_t TypeOfQuality(const QString& quality) {
 }
 
 Chord ParseSymbol(const QString& symbol) {
-  const QString second = fw::Mid(symbol, 2, 1);
+  // Split by characters: a pasted character that takes two UTF-16 units
+  // is one character of the root, as a letter is.
+  const std::vector<qsizetype> at = CharacterStarts(symbol);
+  const size_t characters = at.size() - 1;
+  const QString second = characters >= 2 ? symbol.mid(at[1], at[2] - at[1]) : QString();
   const bool twoCharacterRoot = second == QStringLiteral("#") || fw::TextEquals(second, QStringLiteral("b"));
-  const int rootLength = twoCharacterRoot ? 2 : 1;
+  const qsizetype rootEnd = at[std::min<size_t>(twoCharacterRoot ? 2 : 1, characters)];
   Chord c;
-  c.root = RootNoteOfName(fw::LeftText(symbol, rootLength));
-  c.type = TypeOfQuality(fw::Mid(symbol, rootLength + 1));
+  c.root = RootNoteOfName(symbol.left(rootEnd));
+  c.type = TypeOfQuality(symbol.mid(rootEnd));
   return c;
 }
 

@@ -30,7 +30,8 @@ int32_t RootNoteOfName(const QString& rootText);
 int32_t TypeOfQuality(const QString& quality);
 // A symbol split into root and quality: when its second character is "#"
 // or "b" (either case) the root is its first two characters, otherwise its
-// first character.
+// first character. Characters, not UTF-16 units: a character outside the
+// Basic Multilingual Plane counts once.
 Chord ParseSymbol(const QString& symbol);
 
 // The symbols of a progression, one per bar, empty symbols included.

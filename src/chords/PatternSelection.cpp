@@ -36,6 +36,7 @@ bool MW_MW::PatCV_ConstructContextualMenu(fw::Canvas*, fw::Shared<fw::MenuItem> 
   }
   // Only a pattern item carries the check mark, never the header or a
   // separator; with a pattern number outside 0 to 40 none does.
+  if (cordPat < 0 || cordPat >= chords::kPatternCount) return true;
   for (const auto& item : base->Children()) {
     if (chords::PatternOfCaption(item->Text.get()) == cordPat) {
       item->Checked = true;

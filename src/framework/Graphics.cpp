@@ -77,6 +77,17 @@ QFont NarrowedToFit(QFont font, const QString& text, double width) {
   }
 }
 
+QFont ShrunkToFit(QFont font, const QString& text, double width) {
+  font = NarrowedToFit(font, text, width);
+  int end = int(text.size());
+  while (end > 0 && text.at(end - 1).isSpace()) --end;
+  const QString ink = text.left(end);
+  if (ink.isEmpty() || width <= 0 || font.pixelSize() <= 0) return font;
+  while (font.pixelSize() > kSmallestFittedPixelSize && QFontMetricsF(font).horizontalAdvance(ink) > width)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
 struct Graphics::State {
   QPainter* painter = nullptr;  // drawing with the caller's painter
   QImage* image = nullptr;      // or into an image, one painter per call

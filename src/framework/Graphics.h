@@ -29,6 +29,10 @@ QString JapaneseFontFamily();
 // that fits keeps the font as it is.
 constexpr int kNarrowestStretch = 80;
 QFont NarrowedToFit(QFont font, const QString& text, double width);
+// The same, and where narrowing is not enough, a smaller pixel size, down
+// to kSmallestFittedPixelSize: for a text that must show whole.
+constexpr int kSmallestFittedPixelSize = 6;
+QFont ShrunkToFit(QFont font, const QString& text, double width);
 
 class Graphics {
  public:

@@ -2,6 +2,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "framework/Graphics.h"
@@ -13,11 +15,50 @@ namespace fw {
 namespace {
 
 class FieldEdit : public QLineEdit {
+ public:
+  FieldEdit() {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString&) { Fit(); });
+  }
+
+  // The design's font. A read-only field shows its text whole: where it
+  // would run past the field it is narrowed and, where that is not enough,
+  // set smaller (ShrunkToFit), so that nothing scrolls out of sight.
+  // A field the user types into keeps its font and scrolls as usual.
+  void SetDesignFont(const QFont& font, bool fitsText) {
+    design_ = font;
+    fits_ = fitsText;
+    Fit();
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     QLineEdit::keyPressEvent(e);
     if (textcontrols::KeepsKey(e)) e->accept();
   }
+  void resizeEvent(QResizeEvent* e) override {
+    QLineEdit::resizeEvent(e);
+    Fit();
+  }
+
+ private:
+  // The width the line edit sets its text in: its contents less its text
+  // margins, less the line edit's own margin of 2 at each side and a
+  // pixel for the cursor.
+  double TextWidth() const {
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
+    return r.width() - 2 * 2 - 1;
+  }
+
+  void Fit() {
+    QFont f = design_;
+    if (fits_) f = ShrunkToFit(f, text(), TextWidth());
+    if (!(font() == f) || font().stretch() != f.stretch()) setFont(f);
+  }
+
+  QFont design_;
+  bool fits_ = false;
 };
 
 }  // namespace
@@ -70,7 +111,7 @@ void TextField::ApplyLook() {
   edit_->setReadOnly(ReadOnly.get());
   edit_->setPlaceholderText(CueText.get());
   edit_->setMaxLength(LimitText.get() > 0 ? LimitText.get() : 32767);
-  edit_->setFont(TextStyleFont());
+  static_cast<FieldEdit*>(edit_)->SetDesignFont(TextStyleFont(), ReadOnly.get());
   edit_->setAlignment(textcontrols::HorizontalAlignment(Alignment.get()) | Qt::AlignVCenter);
   textcontrols::SetTextColours(edit_, TextColor.get(), BackColor.get());
   RefreshAccessibleName();

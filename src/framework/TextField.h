@@ -21,6 +21,10 @@
 // insertion point there and empties the selection; assigning SelLength
 // selects that many characters from SelStart; assigning SelText replaces
 // the selection (a change of Text, so TextChange is raised).
+//
+// A read-only field shows its text whole within its rectangle: a text that
+// would run past it is drawn narrower (and, where that is not enough,
+// smaller) instead of scrolling its start out of sight.
 #pragma once
 
 #include <QLineEdit>

@@ -116,30 +116,34 @@ KeyDrawing TunedDrawing(int32_t note, int32_t velocity) {
 
 PianoHit HitAt(int32_t x, int32_t y) {
   PianoHit hit;
+  const QString comma = QStringLiteral(",");
+  bool gap = false;
   if (y <= 120) {
-    // Black bands lie around the boundaries of the white keys; the first
-    // band that holds x decides.
+    // A black key is hit where it is drawn, over the white keys beside it.
+    const QString black = QString::fromLatin1(kBlackKeyTable);
     for (int i = 0; i <= 35; ++i) {
-      if (33 * i + 22 < x && x < 33 * i + 46) {
-        const auto note = int32_t(fw::Val(fw::NthField(QString::fromLatin1(kBlackKeyTable), QStringLiteral(","), i + 1)));
-        if (note == 0) {
-          hit.kind = PianoHit::Kind::Gap;
-        } else {
-          hit.kind = y > 60 ? PianoHit::Kind::BlackLow : PianoHit::Kind::BlackUp;
-          hit.note = note;
-        }
+      const auto note = int32_t(fw::Val(fw::NthField(black, comma, i + 1)));
+      if (note == 0) {
+        if (33 * i + 22 < x && x < 33 * i + 46) gap = true;
+        continue;
+      }
+      const int32_t left = PianoKeyX(note);
+      if (y < kBlackKeyLength && left <= x && x < left + kBlackKeyWidth) {
+        hit.kind = y > 60 ? PianoHit::Kind::BlackLow : PianoHit::Kind::BlackUp;
+        hit.note = note;
         return hit;
       }
     }
-    return hit;
   }
+  // Everywhere else a white key shows, from the top of the keyboard down.
   for (int i = 0; i <= 35; ++i) {
     if (33 * i < x && x < 33 * i + 33) {
       hit.kind = PianoHit::Kind::White;
-      hit.note = int32_t(fw::Val(fw::NthField(QString::fromLatin1(kWhiteKeyTable), QStringLiteral(","), i + 1)));
+      hit.note = int32_t(fw::Val(fw::NthField(QString::fromLatin1(kWhiteKeyTable), comma, i + 1)));
       return hit;
     }
   }
+  if (gap) hit.kind = PianoHit::Kind::Gap;
   return hit;
 }
 

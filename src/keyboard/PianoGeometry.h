@@ -69,17 +69,27 @@ KeyDrawing TunedDrawing(int32_t note, int32_t velocity);
 extern const char* const kWhiteKeyTable;
 extern const char* const kBlackKeyTable;
 
+// A black key's picture: 20 pixels wide from its x, 114 pixels long from
+// the top of the keyboard.
+constexpr int32_t kBlackKeyWidth = 20;
+constexpr int32_t kBlackKeyLength = 114;
+
 // The press velocity of mouse play.
 constexpr int32_t kMouseVelocity = 90;
 
-// What a press at (x, y) on the piano canvas hits.
+// What a press at (x, y) on the piano canvas hits: the key shown there. A
+// black key is hit on its picture; a white key wherever it shows, between
+// and below the black keys too (white key i spans 33i < x < 33i + 33).
+// The lines between the white keys, and the canvas right of the top key,
+// hold no key.
 struct PianoHit {
   enum class Kind {
     None,      // no key: nothing sounds, the held key becomes 0
-    Gap,       // a black band without a black key (E–F, B–C, the right end):
+    Gap,       // no key, in the black-key zone (y up to 120) of a band
+               // without a black key (E–F, B–C, the right end):
                // nothing sounds and the held key stays
     White,     // a white key
-    BlackUp,   // the upper half of a black key (written as a flat)
+    BlackUp,   // the upper half of a black key, y up to 60 (written as a flat)
     BlackLow,  // the lower half of a black key (written as a sharp)
   };
   Kind kind = Kind::None;

@@ -13,7 +13,7 @@ const QString kComma = QStringLiteral(",");
 double Semitone() { return std::pow(2.0, 1.0 / 12.0); }
 
 // The frequency to the nearest thousandth, as text ("440", "371.25").
-QString Thousandths(float hz) { return fw::Str(fw::Round(double(hz) * 1000.0) / 1000.0); }
+QString Thousandths(double hz) { return fw::Str(fw::Round(hz * 1000.0) / 1000.0); }
 
 // p(12 o + c) = cents(c) x 2.56 + 3072 o for octaves 0..11.
 template <typename Cents>
@@ -29,9 +29,11 @@ QString RatioLabel(const QString& labels, int32_t pitchClass, int32_t reference)
   return fw::NthField(labels, kComma, pitchClass - reference + 12);
 }
 
-QString CentFrequencyText(double cents, double centsOfA) {
-  return fw::Str(kReferenceHz * std::pow(2.0, (cents - centsOfA) / 1200.0));
+double CentFrequency(double cents, double centsOfA) {
+  return kReferenceHz * std::pow(2.0, (cents - centsOfA) / 1200.0);
 }
+
+QString CentFrequencyText(double cents, double centsOfA) { return fw::Str(CentFrequency(cents, centsOfA)); }
 
 Rows EqualTemperament(Tables& t) {
   t.sentStr = EqualLabels();
@@ -92,9 +94,10 @@ Rows HistoricalTemperament(int32_t n, Tables& t) {
   Rows rows;
   for (int32_t i = 0; i < kPitchClassCount; ++i) {
     t.sent.at(size_t(i)) = cents[i];
-    // Every row's frequency from the set's own cents, A at 440 Hz.
+    // Every row's frequency from the set's own cents, A at 440 Hz, to the
+    // thousandth as the other temperaments show theirs.
     rows[size_t(i)] = {RatioLabel(t.sentStr, i, 0), cents[i], cents[i] - EqualCents(i),
-                       data ? CentFrequencyText(cents[i], cents[kPitchClassA]) : QString()};
+                       data ? Thousandths(CentFrequency(cents[i], cents[kPitchClassA])) : QString()};
   }
   CentPitches(cents, t.p);
   return rows;

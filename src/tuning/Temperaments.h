@@ -102,8 +102,9 @@ using Rows = std::array<Row, kPitchClassCount>;
 // Field i - reference + 12 of a label text.
 QString RatioLabel(const QString& labels, int32_t pitchClass, int32_t reference);
 
-// The text of a frequency given in cents above C, A (row 9) at 440 Hz:
-// 440 x 2^((cents - centsOfA) / 1200), unrounded.
+// A frequency given in cents above C, A (row 9) at 440 Hz:
+// 440 x 2^((cents - centsOfA) / 1200); its text unrounded.
+double CentFrequency(double cents, double centsOfA);
 QString CentFrequencyText(double cents, double centsOfA);
 
 // Equal temperament: p and h for notes 0..127, sent = 100 i, the equal
@@ -116,7 +117,7 @@ Rows EqualTemperament(Tables& t);
 Rows RatioTemperament(const RatioData& data, int32_t keyN, Tables& t);
 
 // Historical temperament n (1..4): sent, sentStr and p for notes 0..143;
-// reference pitch class C. Any other n fills from empty data: cents 0,
+// reference pitch class C; the frequencies from the cents, to thousandths. Any other n fills from empty data: cents 0,
 // labels "・・・", no frequencies.
 Rows HistoricalTemperament(int32_t n, Tables& t);
 

@@ -62,6 +62,26 @@ TEST(ChordSymbols, TheBarsOfAProgression) {
   EXPECT_EQ(chords::ProgressionSymbols(eightySix).size(), 86);
 }
 
+// A character outside the Basic Multilingual Plane is one character of the
+// symbol, as a letter is: the root is that character (no root name, so C),
+// or it and a "#" or "b" after it, and the quality is the rest.
+TEST(ChordSymbols, SplitByCharactersNotUnits) {
+  struct Case {
+    QString symbol;
+    Chord chord;
+  } cases[] = {
+      {QStringLiteral("\U0001F600m"), {1, 60}},        {QStringLiteral("\U0001F600m7"), {4, 60}},
+      {QStringLiteral("\U0001F600M7"), {3, 60}},       {QStringLiteral("\U0001F600dim7"), {17, 60}},
+      {QStringLiteral("\U0001F600"), {0, 60}},         {QStringLiteral("\U0001F600bm"), {1, 60}},
+      {QStringLiteral("\U0001F600#m"), {1, 60}},       {QStringLiteral("\U0001D11Esus4"), {13, 60}},
+      {QStringLiteral("A\U0001F600"), {0, 57}},        {QStringLiteral("E\U0001F600m"), {0, 64}},
+      // An unpaired surrogate is a character of its own.
+      {QString(QChar(0xD83D)) + QStringLiteral("m"), {1, 60}},
+      {QString(QChar(0xDE00)) + QStringLiteral("m"), {1, 60}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseSymbol(c.symbol), c.chord) << c.symbol.toStdString();
+}
+
 // Text that the key filter would have refused (pasted, from an input
 // method, full-width letters, symbols outside the plane) still reads, as
 // a root of the table or C and a type of the table or the major triad.

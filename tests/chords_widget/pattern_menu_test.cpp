@@ -42,11 +42,14 @@ TEST_F(ChordWindow, TheCanvasMenuChoosesAPatternAndOnlyPatternsCarryTheMark) {
   EXPECT_EQ(w->mIndex[3], 0);
   menu = ChooseFromMenu(*w->PatCV(), QString());
   EXPECT_EQ(Checked(menu), QStringLiteral("00：コード|"));  // not the header, not a separator
-  // No item is marked for a number that is no pattern.
-  w->pChange(41);
-  EXPECT_EQ(w->PatCV()->Backdrop.get(), PicturePT00());
-  menu = ChooseFromMenu(*w->PatCV(), QString());
-  EXPECT_EQ(Checked(menu), QString());
+  // No item is marked for a number that is no pattern: not the header nor
+  // a separator either, whose captions name no pattern.
+  for (int32_t n : {41, -1, -2, 99}) {
+    w->pChange(n);
+    EXPECT_EQ(w->PatCV()->Backdrop.get(), PicturePT00()) << n;
+    menu = ChooseFromMenu(*w->PatCV(), QString());
+    EXPECT_EQ(Checked(menu), QString()) << n;
+  }
   EXPECT_TRUE(w->patt(0)->Checked.get());  // pChange moves no mark
 
   // Pattern 04 with its trailing blank; the same one twice keeps its mark.

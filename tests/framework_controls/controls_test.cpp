@@ -907,6 +907,70 @@ TEST(LabelText, AlignmentAndColourShowInTheWidget) {
   EXPECT_GT(right, 85);
 }
 
+// The rows of a label's drawing that hold ink of its text colour (red).
+std::vector<int> RedRows(Label& st) {
+  const QImage img = st.Widget()->grab().toImage();
+  std::vector<int> rows;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.alpha() > 100 && c.red() > 150 && c.green() < 100 && c.blue() < 100) {
+        rows.push_back(y);
+        break;
+      }
+    }
+  return rows;
+}
+
+// A column of rows puts line k in row k, whatever the font and its size:
+// one line alone shows its ink within its own row and nowhere else, and no
+// line wraps, however narrow the label.
+TEST(LabelText, AColumnOfRowsKeepsEachLineInItsRow) {
+  for (const char* font : {"Osaka", "Osaka−等幅", "System"})
+    for (float size : {10.0f, 12.0f, 16.0f, 18.0f}) {
+      SCOPED_TRACE(std::string(font) + " " + std::to_string(size));
+      Label st;
+      st.TextFont = QString::fromUtf8(font);
+      st.TextSize = size;
+      st.Bold = true;
+      st.TextAlign = 2;
+      st.TextColor = RGB(255, 0, 0);
+      st.Multiline = true;
+      st.LineHeight = 21;
+      st.Width = 24;
+      st.Height = 270;
+      QStringList lines;
+      for (int k = 0; k < 12; ++k) lines << QString();
+      st.Text = lines.join(QLatin1Char('\r'));
+      EXPECT_TRUE(RedRows(st).empty());
+      for (int k : {0, 1, 5, 11}) {
+        QStringList one = lines;
+        one[k] = QString::fromUtf8("B：");
+        st.Text = one.join(QLatin1Char('\r')) + QLatin1Char('\r');
+        ASSERT_EQ(st.ShownLines().size(), 13) << k;
+        EXPECT_EQ(st.ShownLines()[k], QString::fromUtf8("B：")) << k;
+        const std::vector<int> ink = RedRows(st);
+        ASSERT_FALSE(ink.empty()) << k;
+        EXPECT_GE(ink.front(), 21 * k) << k;
+        EXPECT_LT(ink.back(), 21 * k + 21) << k;
+        // Centred in its row.
+        EXPECT_NEAR((ink.front() + ink.back()) / 2.0, 21 * k + 10, 3.0) << k;
+        EXPECT_LE(QFontMetricsF(st.ShownLineFont(k)).horizontalAdvance(st.ShownLines()[k]), 24.0) << k;
+      }
+    }
+  // LineHeight 0 keeps the font's own spacing and wraps as before.
+  Label st;
+  st.Multiline = true;
+  st.Width = 14;
+  st.Height = 55;
+  st.TextSize = 14.0f;
+  st.Bold = true;
+  st.Text = QString("HML");
+  EXPECT_EQ(st.ShownLines(), (QStringList{"H", "M", "L"}));
+  st.LineHeight = 21;
+  EXPECT_EQ(st.ShownLines(), (QStringList{"HML"}));
+}
+
 // ---------------------------------------------------------------- push button
 
 TEST(PushButtonAction, ClickAndTheDefaultKeysRaiseAction) {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <utility>
 #include <stdexcept>
 
 #include "framework/TextArea.h"
@@ -135,6 +137,50 @@ TEST(TextField, ExceptionsFromHandlers) {
   EXPECT_EQ(f->Text.get(), "A");
   EXPECT_THROW(f->Text = "B", std::runtime_error);
   EXPECT_EQ(f->Text.get(), "B");
+}
+
+// Which characters of a field's text lie inside it, as drawn: from the
+// one at its left edge to the one at its right edge.
+std::pair<int, int> ShownSpan(QLineEdit* e) {
+  (void)e->grab();
+  const QRect r = e->contentsRect();
+  return {e->cursorPositionAt(QPoint(r.left() + 1, r.center().y())),
+          e->cursorPositionAt(QPoint(r.right() - 1, r.center().y()))};
+}
+
+// A read-only field shows its whole text in its rectangle, narrowed or
+// smaller where it would not fit, at every width and after a resize; a
+// field the user types into keeps its font and scrolls.
+TEST(TextField, AReadOnlyFieldShowsItsWholeText) {
+  TestWindow w;
+  int changes = 0;
+  TextField* f = MakeText<TextField>(w, &changes);
+  f->ReadOnly = true;
+  f->Alignment = 2;
+  const QString text = QStringLiteral("2187/2048");
+  for (int width : {200, 65, 50, 40}) {
+    f->Width = width;
+    f->Text = text;
+    QLineEdit* e = f->LineEdit();
+    EXPECT_EQ(e->width(), width);
+    EXPECT_EQ(ShownSpan(e), std::make_pair(0, int(text.size()))) << width;
+  }
+  // The text that fits at 200 pixels keeps the design's font.
+  f->Width = 200;
+  EXPECT_EQ(f->LineEdit()->font().stretch(), f->TextStyleFont().stretch());
+  EXPECT_EQ(f->LineEdit()->font().pixelSize(), f->TextStyleFont().pixelSize());
+  // A longer text in a narrow field, then a resize of it.
+  f->Width = 35;
+  f->Text = QStringLiteral("-1100");
+  EXPECT_EQ(ShownSpan(f->LineEdit()), std::make_pair(0, 5));
+  f->Width = 28;
+  EXPECT_EQ(ShownSpan(f->LineEdit()), std::make_pair(0, 5));
+
+  f->ReadOnly = false;
+  f->Width = 40;
+  f->Text = text;
+  EXPECT_EQ(f->LineEdit()->font().pixelSize(), f->TextStyleFont().pixelSize());
+  EXPECT_NE(ShownSpan(f->LineEdit()), std::make_pair(0, int(text.size())));
 }
 
 TEST(TextArea, OneLineAreaTakesNoLineBreaks) {

@@ -116,29 +116,29 @@ TEST_F(Piano, DraggingOffTheKeyKeepsItUntilTheRelease) {
 }
 
 TEST_F(Piano, ClicksThatHitNoKey) {
-  // Between E2 and F2 nothing sounds and the held key stays.
+  // On the line between E2 and F2 nothing sounds and the held key stays.
   ClickPiano(470, 150);
   Clean();
-  PressPiano(100, 50);
+  PressPiano(99, 50);
   EXPECT_EQ(w().MDPoint, 60);
   EXPECT_TRUE(HeardOn(1).empty());
   EXPECT_TRUE(Shows({}));
   // ... so the mouse-up releases the previous key once more.
-  ReleasePiano(100, 50);
+  ReleasePiano(99, 50);
   EXPECT_EQ(HeardOn(1), (HeardList{{60, 0}}));
   EXPECT_TRUE(Shows({{Pic("Key1.png"), 463}}));
 
-  // The right end reads the missing 36th field: the same.
+  // Right of the top key the missing 36th field is read: the same.
   Clean();
-  PressPiano(1180, 50);
+  PressPiano(1188, 50);
   EXPECT_EQ(w().MDPoint, 60);
   EXPECT_TRUE(HeardOn(1).empty());
-  ReleasePiano(1180, 50);
+  ReleasePiano(1188, 50);
 
   // Outside every band the held key becomes 0: the mouse-up sends note 0's
   // note-off and draws nothing.
   for (int n = 0; n <= 144; ++n) w().p[size_t(n)] = 256 * n;
-  for (QPoint at : {QPoint(50, 50), QPoint(33, 150), QPoint(1188, 150), QPoint(1190, 189)}) {
+  for (QPoint at : {QPoint(0, 50), QPoint(33, 150), QPoint(1188, 150), QPoint(1190, 189)}) {
     w().MDPoint = 60;
     Clean();
     ClickPiano(at.x(), at.y());
@@ -196,8 +196,40 @@ TEST_F(PianoInput, WhiteAndBlackKeysWriteTheirSpelling) {
   EXPECT_TRUE(w().NoteChanged);
 }
 
+// A press on the top of a white key, between or beside the black keys,
+// plays and writes that key as a press on its lower part does.
+TEST_F(PianoInput, TheTopOfAWhiteKeyPlaysIt) {
+  struct Case {
+    int x, y;
+    int32_t note;
+  };
+  const Case cases[] = {
+      {511, 30, 62},   // D4 between C#4 and D#4
+      {50, 50, 38},    // D2
+      {100, 50, 41},   // F2, where no black key stands left of it
+      {1180, 50, 96},  // C7
+      {490, 117, 60},  // C4 just below C#4's end
+  };
+  for (const Case& c : cases) {
+    Clean();
+    const size_t before = Score().size();
+    ClickPiano(c.x, c.y);
+    EXPECT_EQ(HeardOn(1), (HeardList{{c.note, 90}, {c.note, 0}})) << c.x << "," << c.y;
+    EXPECT_EQ(w().MDPoint, c.note);
+    EXPECT_TRUE(Shows({{Pic(keyboard::PictureName(keyboard::ShapeOf(c.note, 96), true).toLatin1().constData()),
+                        keyboard::PianoKeyX(c.note)},
+                       {Pic(keyboard::PictureName(keyboard::ShapeOf(c.note, 96), false).toLatin1().constData()),
+                        keyboard::PianoKeyX(c.note)}}))
+        << c.x << "," << c.y;
+    const auto score = Score();
+    ASSERT_EQ(score.size(), before + 1) << c.x << "," << c.y;
+    EXPECT_EQ(score.back().nline, c.note) << c.x << "," << c.y;
+    EXPECT_EQ(score.back().noteNo, c.note) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(PianoInput, ClicksOnNoKeyWriteNothing) {
-  for (QPoint at : {QPoint(100, 50), QPoint(50, 50), QPoint(33, 150), QPoint(1180, 50), QPoint(1188, 150)})
+  for (QPoint at : {QPoint(99, 50), QPoint(0, 50), QPoint(33, 150), QPoint(1188, 50), QPoint(1188, 150)})
     ClickPiano(at.x(), at.y());
   EXPECT_TRUE(Score().empty());
 }
@@ -217,7 +249,7 @@ TEST_F(PianoInput, PageTurnBeforeTheKeyIsLookedUp) {
 TEST_F(Piano, PageTurnAlsoInPerformModeAndOnNoKey) {
   w().MSB()->Value = 0;
   w().preNote[0] = 984;
-  ClickPiano(50, 50);  // no key
+  ClickPiano(0, 50);  // no key
   EXPECT_EQ(w().MSB()->Value.get(), 720);
   EXPECT_EQ(w().preNote[0], 280);
   EXPECT_TRUE(w().ICV(1).get() == nullptr);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/Pictures.h"
 #include "framework/Keyboard.h"
 #include "framework/Text.h"
 #include "key_tables.h"
@@ -96,29 +97,43 @@ TEST(PianoHits, PressesAcrossTheCanvas) {
   using K = PianoHit::Kind;
   const Case cases[] = {
       {470, 150, K::White, 60},    // white key 14, C4
-      {490, 30, K::BlackUp, 61},   // black band 14, upper half
+      {490, 30, K::BlackUp, 61},   // C#4, drawn at 483 to 502, upper half
       {490, 60, K::BlackUp, 61},   // the upper half ends at 60
       {490, 61, K::BlackLow, 61},  // the lower half starts at 61
       {490, 100, K::BlackLow, 61},
-      {490, 120, K::BlackLow, 61},  // the black zone ends at 120
+      {490, 113, K::BlackLow, 61},  // the black key ends at 113
+      {490, 114, K::White, 60},     // below it C4 shows
       {490, 121, K::White, 60},     // the white zone: white key 14 spans 462 to 495
-      {100, 50, K::Gap, 0},         // between E2 and F2
-      {50, 50, K::None, 0},         // no band: band 0 ends at 46, band 1 starts after 55
-      {1180, 50, K::Gap, 0},        // the missing 36th field
-      {33, 150, K::None, 0},        // a boundary between two white keys
+      {483, 10, K::BlackUp, 61},    // the black key's own edges
+      {502, 10, K::BlackUp, 61},
+      {482, 10, K::White, 60},      // and C4 beside it, at its top
+      {503, 10, K::White, 62},      // D4 at its top, between C#4 and D#4
+      {511, 30, K::White, 62},
+      {522, 30, K::White, 62},
+      {523, 30, K::BlackUp, 63},
+      {100, 50, K::White, 41},      // F2 at its top, where no black key stands
+      {98, 50, K::White, 40},       // E2
+      {99, 50, K::Gap, 0},          // the line between E2 and F2
+      {50, 50, K::White, 38},       // D2 between C#2 and D#2
+      {1180, 50, K::White, 96},     // C7 at its top
+      {1188, 50, K::Gap, 0},        // right of the keyboard: the missing 36th field
+      {0, 50, K::None, 0},
+      {33, 150, K::None, 0},        // a line between two white keys
       {0, 150, K::None, 0},
       {1155, 150, K::None, 0},
       {1156, 150, K::White, 96},
       {1187, 150, K::White, 96},
       {1188, 150, K::None, 0},
       {1, 189, K::White, 36},
-      {22, 10, K::None, 0},   // band 0 is open at 22
-      {23, 10, K::BlackUp, 37},
-      {45, 10, K::BlackUp, 37},
-      {46, 10, K::None, 0},
-      {56, 10, K::BlackUp, 39},
+      {19, 10, K::White, 36},       // C2 left of C#2, which stands at 20
+      {20, 10, K::BlackUp, 37},
+      {39, 10, K::BlackUp, 37},
+      {40, 10, K::White, 38},
+      {56, 10, K::White, 38},
+      {57, 10, K::BlackUp, 39},     // D#2 at 57
       {1120, 10, K::BlackUp, 94},
-      {1147, 10, K::Gap, 0},  // between B6 and C7
+      {1147, 10, K::White, 95},     // B6 at its top
+      {1155, 10, K::Gap, 0},        // the line between B6 and C7
   };
   for (const Case& c : cases) {
     const PianoHit h = keyboard::HitAt(c.x, c.y);
@@ -127,22 +142,45 @@ TEST(PianoHits, PressesAcrossTheCanvas) {
   }
 }
 
-TEST(PianoHits, EveryWhiteKeyAndBlackBandHitsItsNote) {
-  const QString white = QString::fromLatin1(keyboard::kWhiteKeyTable);
-  const QString black = QString::fromLatin1(keyboard::kBlackKeyTable);
-  for (int i = 0; i <= 35; ++i) {
-    const int32_t w = int32_t(fw::Val(fw::NthField(white, QStringLiteral(","), i + 1)));
-    for (int x = 33 * i + 1; x <= 33 * i + 32; ++x) {
-      const PianoHit h = keyboard::HitAt(x, 150);
-      ASSERT_EQ(h.note, w) << "x " << x;
-    }
-    const int32_t b = int32_t(fw::Val(fw::NthField(black, QStringLiteral(","), i + 1)));
-    for (int x = 33 * i + 23; x <= 33 * i + 45; ++x) {
-      const PianoHit h = keyboard::HitAt(x, 80);
-      ASSERT_EQ(h.note, b) << "x " << x;
-      ASSERT_EQ(h.kind, b ? PianoHit::Kind::BlackLow : PianoHit::Kind::Gap) << "x " << x;
-    }
+// The key pictures are the sizes the hits take them to be.
+TEST(PianoHits, TheBlackKeysPictureIsTheBlackKeysArea) {
+  for (bool pressed : {false, true}) {
+    const fw::PictureRef black = keyboard::KeyPicture(KeyShape::Black, pressed);
+    ASSERT_TRUE(black);
+    EXPECT_EQ(black->Width(), keyboard::kBlackKeyWidth);
+    EXPECT_EQ(black->Height(), keyboard::kBlackKeyLength);
   }
+}
+
+// Every pixel of the piano as its picture shows it: a press on a white
+// key's face plays that key, a press on a black key plays the black key,
+// the lines between the keys hold none.
+TEST(PianoHits, EveryPixelHitsTheKeyItShows) {
+  const QImage piano = PicturepianoB()->Image().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(piano.width(), 1191);
+  const QString white = QString::fromLatin1(keyboard::kWhiteKeyTable);
+  int faces = 0, blacks = 0;
+  for (int y = 0; y < 186; ++y)
+    for (int x = 0; x < piano.width(); ++x) {
+      const QRgb c = piano.pixel(x, y);
+      const int light = qRed(c) + qGreen(c) + qBlue(c);
+      const PianoHit h = keyboard::HitAt(x, y);
+      const int i = x / 33;
+      if (light > 600) {  // a white key's face
+        ++faces;
+        ASSERT_EQ(h.kind, PianoHit::Kind::White) << "(" << x << ", " << y << ")";
+        ASSERT_EQ(h.note, int32_t(fw::Val(fw::NthField(white, QStringLiteral(","), i + 1)))) << x << "," << y;
+      } else if (light < 240 && y < 120 && x % 33 != 0 && x < 1188) {  // a black key
+        ++blacks;
+        ASSERT_TRUE(h.kind == PianoHit::Kind::BlackUp || h.kind == PianoHit::Kind::BlackLow)
+            << "(" << x << ", " << y << ")";
+      } else if (x % 33 == 0 && light < 240 && h.kind != PianoHit::Kind::BlackUp &&
+                 h.kind != PianoHit::Kind::BlackLow) {  // a line between white keys
+        ASSERT_EQ(h.note, 0) << "(" << x << ", " << y << ")";
+      }
+    }
+  EXPECT_GT(faces, 36 * 20 * 150);
+  EXPECT_GT(blacks, 25 * 18 * 100);
 }
 
 TEST(PianoHits, WhatInputModeWrites) {

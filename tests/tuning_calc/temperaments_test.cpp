@@ -286,9 +286,9 @@ TEST(HistoricalTemperaments, ExamplesOfTheirTables) {
   const int sliders[12] = {0, -24, -7, 10, -14, 3, -21, -3, -27, -10, 7, -17};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(rows[size_t(i)].deviation, sliders[i]);
   // Rows A to B as stored; C is meantone's own C, not equal temperament's.
-  EXPECT_EQ(rows[10].frequency, QStringLiteral("470.7638"));
+  EXPECT_EQ(rows[10].frequency, QStringLiteral("470.764"));
   EXPECT_NEAR(fw::Val(rows[11].frequency), 491.89, 0.005);
-  EXPECT_EQ(rows[0].frequency, QStringLiteral("263.1411"));
+  EXPECT_EQ(rows[0].frequency, QStringLiteral("263.141"));
 
   rows = tuning::HistoricalTemperament(2, f.t);
   EXPECT_EQ(f.p[69], 17633);
@@ -301,6 +301,25 @@ TEST(HistoricalTemperaments, ExamplesOfTheirTables) {
   EXPECT_EQ(rows[4].ratio, QStringLiteral("5/4"));
   EXPECT_EQ(rows[6].ratio, QStringLiteral("45/32"));
   EXPECT_EQ(rows[11].ratio, QStringLiteral("15/8"));
+}
+
+// Every frequency text has at most three decimals, as those of the equal
+// and ratio temperaments: the nearest thousandth of the set's frequency.
+TEST(HistoricalTemperaments, FrequenciesToTheThousandth) {
+  for (int32_t n = 1; n <= tuning::kHistoricalCount; ++n) {
+    Fixture f;
+    const tuning::Rows rows = tuning::HistoricalTemperament(n, f.t);
+    const int32_t* cents = tuning::Historical(n)->cents;
+    for (int i = 0; i < 12; ++i) {
+      const QString text = rows[size_t(i)].frequency;
+      const qsizetype point = text.indexOf(QLatin1Char('.'));
+      EXPECT_TRUE(point < 0 || text.size() - point - 1 <= 3) << n << " " << i << " " << text.toStdString();
+      const double hz = 440.0 * std::pow(2.0, (cents[i] - cents[9]) / 1200.0);
+      EXPECT_NEAR(fw::Val(text), hz, 0.0005 + 1e-9) << n << " " << i;
+    }
+  }
+  Fixture f;
+  EXPECT_EQ(tuning::HistoricalTemperament(1, f.t)[0].frequency, QStringLiteral("263.141"));
 }
 
 TEST(HistoricalTemperaments, NoDataSet) {
@@ -342,9 +361,9 @@ TEST(CentColumnTemperament, TypedCents) {
   EXPECT_EQ(g.ratios[11], QStringLiteral("1.2599"));
 }
 
-// The frequency column of a historical temperament is the text the cent
-// column gives for the same cents.
-TEST(CentColumnTemperament, SameFrequencyTextsAsTheHistoricalTemperaments) {
+// The frequency column of a historical temperament is the frequency the
+// cent column gives for the same cents, to the thousandth.
+TEST(CentColumnTemperament, SameFrequenciesAsTheHistoricalTemperaments) {
   for (int32_t n = 1; n <= tuning::kHistoricalCount; ++n) {
     Fixture f;
     const tuning::Rows rows = tuning::HistoricalTemperament(n, f.t);
@@ -352,7 +371,8 @@ TEST(CentColumnTemperament, SameFrequencyTextsAsTheHistoricalTemperaments) {
     for (int i = 0; i < 12; ++i) cents[size_t(i)] = rows[size_t(i)].cents;
     std::vector<int32_t> p(tuning::kNoteTableSize);
     const tuning::CentColumnTexts t = tuning::CentColumnTemperament(cents, 0, p);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(t.frequencies[size_t(i)], rows[size_t(i)].frequency) << n << " " << i;
+    for (int i = 0; i < 12; ++i)
+      EXPECT_NEAR(fw::Val(t.frequencies[size_t(i)]), fw::Val(rows[size_t(i)].frequency), 0.0005 + 1e-9) << n << " " << i;
     EXPECT_EQ(std::vector<int32_t>(p.begin(), p.begin() + 144),
               std::vector<int32_t>(f.p.begin(), f.p.begin() + 144));
   }

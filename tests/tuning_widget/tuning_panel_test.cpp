@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSlider>
 #include <algorithm>
 
@@ -81,6 +82,23 @@ class TuningPanel : public testsupport::MainWindowTest {
   void PressBuild() { Key(w->PBS()->Widget(), Qt::Key_Space); }
 
 };
+
+// Whether a field shows its whole text in its own rectangle: drawn as the
+// window draws it, the line edit has scrolled none of the text out of
+// sight at either end.
+::testing::AssertionResult ShowsWhole(fw::TextField& f, int width) {
+  QLineEdit* e = f.LineEdit();
+  if (e->width() != width || e->height() != 20)
+    return ::testing::AssertionFailure() << "the field is " << e->width() << " x " << e->height();
+  (void)e->grab();  // lays the text out and scrolls it as a paint does
+  const QString t = e->text();
+  const QRect r = e->contentsRect();
+  const int atLeft = e->cursorPositionAt(QPoint(r.left() + 1, r.center().y()));
+  const int atRight = e->cursorPositionAt(QPoint(r.right() - 1, r.center().y()));
+  if (atLeft == 0 && atRight == t.size()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << t.toStdString() << "\" shows from character " << atLeft
+                                       << " to " << atRight << " in " << width << " pixels";
+}
 
 // What the calculation gives for a choice, run on a copy of the window's
 // tables.
@@ -237,17 +255,59 @@ TEST_F(TuningPanel, SlidersAndTheButtonBuildATypedTemperament) {
 }
 
 // A historical temperament's frequency column is what the button makes of
-// its cents: pressing it without a move changes no text.
+// its cents, to the thousandth: pressing it without a move changes no
+// frequency beyond the thousandth, and no pitch.
 TEST_F(TuningPanel, TheButtonKeepsAHistoricalTemperamentsFrequencies) {
   for (int32_t k = 3; k <= 6; ++k) {
     Choose(k);
     const QStringList shown = Frequencies();
+    if (k == 3) {
+      EXPECT_EQ(shown.value(0), QStringLiteral("263.141"));  // meantone's C
+    }
     const std::vector<int32_t> p = w->p;
     PressBuild();
-    EXPECT_EQ(Frequencies(), shown) << k;
+    const QStringList built = Frequencies();
+    ASSERT_EQ(built.size(), shown.size());
+    for (qsizetype i = 0; i < built.size(); ++i)
+      EXPECT_NEAR(fw::Val(built[i]), fw::Val(shown[i]), 0.0005 + 1e-9) << k << " " << i;
     EXPECT_EQ(std::vector<int32_t>(w->p.begin(), w->p.begin() + 144),
               std::vector<int32_t>(p.begin(), p.begin() + 144)) << k;
   }
+}
+
+// Every ratio, frequency, cent and cent-difference text of every
+// temperament, in keys of each kind, shows whole in its field ("2187/2048",
+// not ":187/2048"), and the fields keep their rectangles.
+TEST_F(TuningPanel, EveryTextShowsWholeInItsField) {
+  const struct {
+    fw::Ref<fw::TextField> (MW_MW::*get)(int32_t);
+    int width;
+    const char* name;
+  } columns[] = {{&MW_MW::EFR, 65, "EFR"}, {&MW_MW::EFF, 65, "EFF"}, {&MW_MW::EFS, 45, "EFS"}, {&MW_MW::EFN, 35, "EFN"}};
+  auto check = [&](const std::string& what) {
+    for (const auto& c : columns)
+      for (int32_t i = 0; i < 12; ++i) {
+        fw::Ref<fw::TextField> f = (w.get()->*c.get)(i);
+        EXPECT_TRUE(ShowsWhole(*f, c.width)) << what << " " << c.name << "(" << i << ")";
+      }
+  };
+  for (int32_t keyN : {0, 1, 5, 7, 10, 11, 14}) {
+    w->keyN = keyN;
+    for (int32_t k = 0; k <= 7; ++k) {
+      Choose(k);
+      check("key " + std::to_string(keyN) + " temperament " + std::to_string(k));
+    }
+    w->PureScale2();
+    check("key " + std::to_string(keyN) + " minor just");
+    StepUp(0);
+    PressBuild();
+    check("key " + std::to_string(keyN) + " built");
+  }
+  Choose(1);
+  w->keyN = 0;
+  Choose(1);
+  EXPECT_EQ(w->EFR(1)->Text.get(), QStringLiteral("2187/2048"));
+  EXPECT_TRUE(ShowsWhole(*w->EFR(1), 65));
 }
 
 // The score reader's road: the key first, then the pop-up's index.

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSlider>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -473,6 +475,36 @@ TEST_F(Window, TemperamentPanel) {
     EXPECT_EQ(line, (letter == QLatin1Char(' ') ? QStringLiteral("  ") : QString(letter)) + QChar(0xFF1A)) << i;
   }
   EXPECT_TRUE(rows.endsWith(QLatin1Char('\r')));
+  // Drawn, each row label stands beside its own row's fields, 21 pixels
+  // apart from B at the top to C at the bottom: the ink of the pale yellow
+  // text in each row's band, natural rows wider (a letter and the colon)
+  // than the others (the colon alone), and nothing below C's row.
+  auto* st = w->ST(33).get();
+  const QImage img = st->Widget()->grab().toImage();
+  std::vector<int> top(13, -1), bottom(13, -1), left(13, img.width());
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.alpha() < 100 || c.red() < 180 || c.green() < 180 || c.blue() > 170) continue;
+      const int band = std::min(y / 21, 12);
+      if (top[size_t(band)] < 0) top[size_t(band)] = y;
+      bottom[size_t(band)] = y;
+      left[size_t(band)] = std::min(left[size_t(band)], x);
+    }
+  EXPECT_EQ(top[12], -1) << "ink below the C row, at " << bottom[12];
+  int widestColon = 0, narrowestName = img.width();
+  for (int i = 0; i < 12; ++i) {
+    const size_t band = size_t(11 - i);  // row i's fields stand at 387 - 21 i
+    ASSERT_EQ(st->Top.get() + 21 * int(band), w->EFR(i)->Top.get());
+    ASSERT_GE(top[band], 0) << "row " << i << " shows no label";
+    const double centre = (top[band] + bottom[band]) / 2.0;
+    EXPECT_NEAR(centre, 21.0 * double(band) + 10.0, 3.0) << "row " << i;
+    const int width = img.width() - left[band];
+    if (natural[i] == QLatin1Char(' ')) widestColon = std::max(widestColon, width);
+    else narrowestName = std::min(narrowestName, width);
+  }
+  EXPECT_GT(narrowestName, widestColon + 3);
+  EXPECT_EQ(st->ShownLines().mid(0, 12), rows.split(QLatin1Char('\r')).mid(0, 12));
   // The run-time templates repeat the first member created.
   EXPECT_EQ(w->ControlAt(225 - 1), w->EFF(2).get());
   EXPECT_EQ(w->EFF(2)->Top.get(), 345);
