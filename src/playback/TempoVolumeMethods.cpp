@@ -30,6 +30,7 @@ void MW_MW::SL_ValueChanged(fw::Slider* c) {
     static const Getter kSpeakers[4] = {PictureSpeaker0, PictureSpeaker1, PictureSpeaker2, PictureSpeaker3};
     SpeakerCV()->Backdrop = kSpeakers[playback::SpeakerIndex(level)]();
   } else if (index == 1) {
+    NoteChanged = true;  // the tempo step is saved with the score
     tempo = playback::TempoEvent(SL(1)->Value.get());
     d = playback::TempoFactor(SL(1)->Value.get());
     ST(5)->Text = playback::TempoNumber(SL(1)->Value.get());

@@ -5,6 +5,7 @@
 // what is already empty changes nothing and leaves the mark as it was.
 #include "app/MW.h"
 #include "app/Pictures.h"
+#include "app/WindowEvents.h"
 #include "notes/NoteCV.h"
 #include "staff/Placement.h"
 
@@ -59,21 +60,31 @@ void MW_MW::ClearNotes() {
 
 void MW_MW::ClearNotes2() {
   MSB()->Value = 0;
+  // The header loses something when a text held more than the placeholder
+  // the window starts with, or the key or time was another than C major
+  // and 4/4. A score with nothing of that and no note (the window's first
+  // score among them) is cleared as it was, and keeps its mark.
+  const bool changedBefore = NoteChanged;
+  auto holdsText = [](const QString& text, const QString& placeholder) {
+    return !text.isEmpty() && text != placeholder;
+  };
+  const bool headerChanged = holdsText(EF(0)->Text.get(), TitlePlaceholder()) ||
+                             holdsText(EF(1)->Text.get(), CommentPlaceholder()) || !EFC()->Text.get().isEmpty() ||
+                             keyN != 0 || timeN != 0;
   const int32_t closed = CloseAllNotes(*this);
-  // Each emptied field that held text marks the score changed by its own
-  // text-change handling.
   EF(0)->Text = QString();
   EF(1)->Text = QString();
   EFC()->Text = QString();
   preNote[0] = staff::kInsertionStart;
   preCord[0] = 0;
-  const bool headerChanged = keyN != 0 || timeN != 0;
   keyN = 0;
   KCV()->Backdrop = PictureS0();
   timeN = 0;
   TCV()->Backdrop = PictureT4();
   MCV()->Backdrop = PictureSheet1();
-  if (closed > 0 || headerChanged) NoteChanged = true;
+  // The emptied fields' own change handling marked the score; what counts
+  // is what was taken away.
+  NoteChanged = changedBefore || closed > 0 || headerChanged;
 }
 
 void MW_MW::NoteDeleteDialog() {
