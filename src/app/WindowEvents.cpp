@@ -123,8 +123,14 @@ bool MW_MW::AskToSaveChanges(const QString& message) {
   return !KeepOpenAfterClosePrompt(button, NoteChanged);
 }
 
-bool MW_MW::MayReplaceScore() {
-  return !NoteChanged || AskToSaveChanges(QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？"));
+bool MW_MW::MayReplaceScore(ScoreLoss loss) {
+  if (!NoteChanged) return true;
+  switch (loss) {
+    case ScoreLoss::Replace: return AskToSaveChanges(QStringLiteral("楽譜を置き換える前に、変更した楽譜を保存しますか？"));
+    case ScoreLoss::Clear: return AskToSaveChanges(QStringLiteral("全音符を削除する前に、変更した楽譜を保存しますか？"));
+    case ScoreLoss::Open: break;
+  }
+  return AskToSaveChanges(QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？"));
 }
 
 void MW_MW::Event_Close() {

@@ -1,5 +1,7 @@
 // Clearing the score: the notes alone, or the notes and the score's header,
-// each also from a command that asks first.
+// each also from a command that offers a changed score for saving first
+// (the unsaved-score question, as before a score is opened or replaced);
+// a score without unsaved changes is cleared without a question.
 //
 // Removing notes or resetting the header marks the score changed; clearing
 // what is already empty changes nothing and leaves the mark as it was.
@@ -33,19 +35,6 @@ int32_t CloseAllNotes(MW_MW& w) {
     ++closed;
   }
   return closed;
-}
-
-// The confirmation that both clear commands show; true for "削除".
-bool ConfirmDeleteAll(MW_MW& w) {
-  fw::MessageDialog d;
-  d.Icon = fw::MessageDialog::kIconCaution;
-  d.Message = QStringLiteral("楽譜の音符を全部削除しますか？");
-  d.Explanation = QStringLiteral("一度削除したら、元にはもどせません。 ");
-  d.ActionButton.Caption = QStringLiteral("削除");
-  d.ActionButton.Default = true;
-  d.CancelButton.Visible = true;
-  fw::MessageDialogButton* b = d.ShowModalWithin(&w);
-  return b && d.ButtonNumber(b) == 0;
 }
 
 }  // namespace
@@ -87,11 +76,14 @@ void MW_MW::ClearNotes2() {
   NoteChanged = changedBefore || closed > 0 || headerChanged;
 }
 
+// The notes alone: a changed score loses something only when it holds
+// notes.
 void MW_MW::NoteDeleteDialog() {
-  if (!NoteChanged) return;
-  if (ConfirmDeleteAll(*this)) ClearNotes();
+  if (NoteChanged && ICV(1) && !MayReplaceScore(ScoreLoss::Clear)) return;
+  ClearNotes();
 }
 
 void MW_MW::NoteDeleteDialog2() {
-  if (ConfirmDeleteAll(*this)) ClearNotes2();
+  if (!MayReplaceScore(ScoreLoss::Clear)) return;
+  ClearNotes2();
 }

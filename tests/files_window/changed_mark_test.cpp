@@ -9,6 +9,8 @@
 #include <functional>
 #include <limits>
 
+#include "app/Menus.h"
+#include "chords/Songs.h"
 #include "files_fixture.h"
 #include "playback/PlaybackSession.h"
 
@@ -231,6 +233,111 @@ TEST_F(ChangedMark, WhatLeavesTheScoreAsItWasLeavesTheMark) {
     EXPECT_EQ(Notes(), opened);
     EXPECT_FALSE(w->NoteChanged);
     ExpectQuitAsksNothing();
+  }
+}
+
+// Every road that replaces or clears the score, as the user reaches it. A
+// changed score is offered for saving first, with the same three answers on
+// every road, and each answer does what it says; an unchanged score goes
+// without a question.
+TEST_F(ChangedMark, EveryRoadThatReplacesTheScoreAsksFirst) {
+  auto menuItem = [&](const char* name, int i) {
+    return [&, name, i] {
+      w->MenuHandlers().Run(MenuBarInstance()->FindByNameIndex(QString::fromLatin1(name), i));
+    };
+  };
+  std::vector<std::pair<std::string, std::function<void()>>> roads;
+  for (int i = 0; i < 36; ++i) roads.push_back({"Scales " + std::to_string(i), menuItem("Scales", i)});
+  for (int i = 0; i < 18; ++i) {
+    if (chords::SongsOfItem(i).empty()) continue;
+    roads.push_back({"progression menu " + std::to_string(i), menuItem("cordpatt", i)});
+  }
+  roads.push_back({"convert button", [&] { w->MCBB()->Event_Action(); }});
+  roads.push_back({"Edit menu 全音符を削除", menuItem("EditBar", 6)});
+  roads.push_back({"bar menu 6:全音符を削除", [&] { ChooseFromMenu(w->MCV().get(), QStringLiteral("6:全音符を削除")); }});
+  roads.push_back({"File menu", [&] { openPath = saved; w->FileOpen_Action(); }});
+  roads.push_back({"bar menu 7:楽譜を開く", [&] {
+                     openPath = saved;
+                     ChooseFromMenu(w->MCV().get(), QStringLiteral("7:楽譜を開く"));
+                   }});
+  roads.push_back({"drop", [&] { fw::DragItem item({saved}); w->Event_DropObject(item, 0); }});
+  roads.push_back({"open-document", [&] { app->Event_OpenDocument(fw::FolderItem::FromPath(saved)); }});
+  roads.push_back({"library", [&] { w->LB0()->ListIndex = 0; w->LB0_DoubleClick(w->LB0().get()); }});
+  roads.push_back({"list play", [&] {
+                     w->LB0()->ListIndex = 0;
+                     if (Press(2)) Press(1);
+                   }});
+
+  struct Asked {
+    QString message, explanation, action, alternate;
+    bool cancelShown;
+  };
+  std::vector<Asked> questions;
+  fw::SetMessageDialogResponder([&](const fw::MessageDialog& d) {
+    questions.push_back({d.Message, d.Explanation, d.ActionButton.Caption,
+                         d.AlternateActionButton.Visible ? d.AlternateActionButton.Caption : QString(),
+                         d.CancelButton.Visible});
+    return answer;
+  });
+  // The opened score with a note added at 400: unsaved, or saved (then it
+  // has no unsaved changes).
+  auto changedScore = [&] {
+    OpenSaved();
+    w->InScore1(400, 62, QStringLiteral("9"), QStringLiteral("4"));
+    ASSERT_TRUE(w->NoteChanged);
+    questions.clear();
+  };
+  const QString mine = files.filePath(QStringLiteral("mine.note"));
+  for (const auto& [name, road] : roads) {
+    SCOPED_TRACE(name);
+    // Cancel: the score stays, unsaved.
+    changedScore();
+    const auto before = Notes();
+    answer = 2;
+    road();
+    EXPECT_EQ(questions.size(), 1u);
+    for (const Asked& q : questions) {
+      EXPECT_TRUE(q.message.endsWith(QStringLiteral("前に、変更した楽譜を保存しますか？"))) << q.message.toStdString();
+      EXPECT_EQ(q.explanation, QStringLiteral("保存しない場合は、変更した部分は破棄されます。 "));
+      EXPECT_EQ(q.action, QStringLiteral("保存"));
+      EXPECT_EQ(q.alternate, QStringLiteral("保存しない"));
+      EXPECT_TRUE(q.cancelShown);
+    }
+    EXPECT_EQ(Notes(), before);
+    EXPECT_TRUE(w->NoteChanged);
+
+    // "保存" with the save dialog cancelled: nothing saved, nothing lost.
+    answer = 0;
+    savePath.clear();
+    questions.clear();
+    road();
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(Notes(), before);
+    EXPECT_TRUE(w->NoteChanged);
+
+    // "保存" that saves: the file holds the user's score, then it goes.
+    QFile::remove(mine);
+    savePath = mine;
+    road();
+    EXPECT_TRUE(Contents(mine).contains("400,")) << "the user's score was saved before it went";
+    EXPECT_NE(Notes(), before);
+
+    // "保存しない": it goes unsaved.
+    changedScore();
+    QFile::remove(mine);
+    answer = 1;
+    road();
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_NE(Notes(), before);
+    EXPECT_FALSE(QFile::exists(mine));
+
+    // A score without unsaved changes goes without a question.
+    changedScore();
+    SaveTo(files.filePath(QStringLiteral("kept.note")));
+    ASSERT_FALSE(w->NoteChanged);
+    road();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_NE(Notes(), before);
   }
 }
 

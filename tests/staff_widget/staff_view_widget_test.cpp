@@ -357,8 +357,13 @@ TEST_F(StaffView, ScaleReplacesTheScoreAndItsTitle) {
 
 TEST_F(StaffView, ScaleMovesTheCheckMarkAndMarksTheScoreChangedEachTime) {
   auto run = [&](int32_t i) { return w->MenuHandlers().Run(MenuBarInstance()->FindByNameIndex("Scales", i)); };
+  // Each scale after the first replaces a changed score: "保存しない" lets
+  // it go.
+  answer = 1;
   run(12);
+  EXPECT_TRUE(asked.empty());
   run(5);
+  EXPECT_EQ(asked.size(), 1u);
   EXPECT_FALSE(w->Scales(12)->Checked.get());
   EXPECT_TRUE(w->Scales(5)->Checked.get());
   EXPECT_EQ(w->mIndex[0], 5);
