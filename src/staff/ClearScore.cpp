@@ -10,6 +10,7 @@
 #include "app/WindowEvents.h"
 #include "notes/NoteCV.h"
 #include "staff/Placement.h"
+#include "staff/Signatures.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void MW_MW::ClearNotes2() {
   preCord[0] = 0;
   keyN = 0;
   KCV()->Backdrop = PictureS0();
+  ST(34)->Text = staff::KeyName(keyN);
   timeN = 0;
   TCV()->Backdrop = PictureT4();
   MCV()->Backdrop = PictureSheet1();
