@@ -341,6 +341,64 @@ TEST_F(ChangedMark, EveryRoadThatReplacesTheScoreAsksFirst) {
   }
 }
 
+// The list play writes each entry over the score: one changed while the
+// list plays (a title typed as it listens) waits for the same question at
+// the next entry, and nothing plays on meanwhile.
+TEST_F(ChangedMark, AListPlayAsksBeforeItsNextEntryReplacesAChangedScore) {
+  const QString mine = files.filePath(QStringLiteral("mine.note"));
+  const QString typed = QStringLiteral("聴きながら書いた題");
+  size_t heardWhileAsked = 0;
+  int waiting = 0;
+  fw::SetMessageDialogResponder([&](const fw::MessageDialog& d) {
+    asked.push_back(d.Message);
+    if (waiting > 0) return 2;  // asked again while the first question waits
+    // The event loop runs on while the dialog waits.
+    ++waiting;
+    const size_t before = NotesOf(1).size();
+    RunPlayback(5'000'000);
+    heardWhileAsked += NotesOf(1).size() - before;
+    --waiting;
+    return answer;
+  });
+  const struct {
+    const char* what;
+    int answer;
+    bool goesOn;
+  } cases[] = {{"cancel", 2, false}, {"保存しない", 1, true}, {"保存", 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenSaved();
+    w->LB0()->ListIndex = 0;
+    ASSERT_TRUE(Press(2));
+    EXPECT_TRUE(asked.empty());
+    RunPlayback(100'000);
+    w->EF(0)->Text = typed;
+    QFile::remove(mine);
+    savePath = mine;
+    answer = c.answer;
+    heardWhileAsked = 0;
+    for (int step = 0; step < 300 && asked.empty(); ++step) RunPlayback(100'000);
+    EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？")});
+    EXPECT_EQ(heardWhileAsked, 0u);
+    EXPECT_EQ(w->repeatflag, c.goesOn);
+    if (c.goesOn) {
+      EXPECT_EQ(w->LB0()->ListIndex.get(), 1);
+      EXPECT_EQ(w->EF(0)->Text.get(), QStringLiteral("題"));
+      EXPECT_FALSE(w->NoteChanged);
+      fw::DefaultRecordingSink().Clear();
+      RunPlayback(1'200'000);
+      EXPECT_FALSE(NotesOf(1).empty()) << "the next entry plays";
+    } else {
+      EXPECT_EQ(w->LB0()->ListIndex.get(), 0);
+      EXPECT_EQ(w->EF(0)->Text.get(), typed);
+      EXPECT_TRUE(w->NoteChanged);
+    }
+    EXPECT_EQ(Contents(mine).contains(typed.toUtf8()), c.answer == 0);
+    Press(1);
+    asked.clear();
+  }
+}
+
 // The window's first score is empty: clearing it leaves nothing to save.
 // Clearing takes away a typed title, and that is a change.
 TEST_F(ChangedMark, ClearingTheEmptyFirstScoreLeavesItUnchanged) {
