@@ -184,6 +184,13 @@ TEST_F(ChangedMark, OpeningClearsTheMarkOnEveryRoad) {
 TEST_F(ChangedMark, WhatLeavesTheScoreAsItWasLeavesTheMark) {
   const Road roads[] = {
       {"play and stop", [&] { ASSERT_TRUE(Press(0)); RunPlayback(300'000); Press(1); }},
+      {"play in input mode, marking the notes as it goes, and stop", [&] {
+         w->RBT(1)->Value = true;
+         ASSERT_TRUE(Press(0));
+         RunPlayback(700'000);
+         Press(1);
+         w->RBT(0)->Value = true;
+       }},
       {"play past the end into the pause, and stop", [&] {
          ASSERT_TRUE(Press(0));
          RunPlayback(3'000'000);
@@ -397,6 +404,24 @@ TEST_F(ChangedMark, AListPlayAsksBeforeItsNextEntryReplacesAChangedScore) {
     Press(1);
     asked.clear();
   }
+}
+
+// A score handed in by the command line arrives before the window's
+// start-up timer fills empty fields with their placeholders: the score is
+// unchanged after both.
+TEST_F(ChangedMark, AScoreOpenedAtStartStaysUnchangedThroughThePlaceholders) {
+  const QString untitled = files.filePath(QStringLiteral("untitled.note"));
+  WriteFile(untitled, QByteArray("136,144,0,60,60,0,0,0,9,4,C494 ;;;0;0;7;0;0;;0\r"));
+  w->EF(0)->Text = QString();
+  w->EF(1)->Text = QString();
+  w->NoteChanged = false;
+  app->Event_OpenDocument(fw::FolderItem::FromPath(untitled));
+  ASSERT_EQ(NoteCount(), 1);
+  EXPECT_FALSE(w->NoteChanged);
+  w->DelayTimer()->Fire();
+  EXPECT_EQ(w->EF(0)->Text.get(), QStringLiteral("曲名"));
+  EXPECT_FALSE(w->NoteChanged);
+  ExpectQuitAsksNothing();
 }
 
 // The window's first score is empty: clearing it leaves nothing to save.
