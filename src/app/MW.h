@@ -396,8 +396,8 @@ class MW_MW : public fw::Window {
   void CordOff();  // silences the chord
   void InScore2(int32_t a1, int32_t a2, const QString& a3, const QString& a4);  // nothing calls it
   void BarDouble();  // repeats the whole score once after its end
-  void NoteDeleteDialog();  // asks before deleting all notes
-  void NoteDeleteDialog2();  // asks before clearing the score
+  void NoteDeleteDialog();  // deletes all notes, a changed score offered for saving first
+  void NoteDeleteDialog2();  // clears the score and its header, a changed score offered for saving first
   void SetDesktopImage(const QString& a1);  // called only by `DTPicRndSelect`
   void DTPicRndSelect();  // nothing calls it
   QString GetDesktopImageName();  // nothing calls it
@@ -427,9 +427,14 @@ class MW_MW : public fw::Window {
   // Opens a score file of the Mac type "TEXT" into the staff (OpenScoreFile);
   // a file of another type is ignored. True when the score was opened.
   bool OpenScoreItem(const fw::Shared<fw::FolderItem>& item);
-  // Asked before a score replaces the one on the staff: true when nothing
-  // unsaved is lost (no changes, the score was saved, or "保存しない").
-  bool MayReplaceScore();
+  // Asked before the score on the staff goes: another score opened, a new
+  // score written over it (a scale, a progression) or the score cleared.
+  // A changed score is offered for saving first, with the same three
+  // answers on every road and the road's own opening words. True when
+  // nothing unsaved is lost (no changes, the score was saved, or
+  // "保存しない").
+  enum class ScoreLoss { Open, Replace, Clear };
+  bool MayReplaceScore(ScoreLoss loss = ScoreLoss::Open);
   // Opens a score file over the score on the staff, after the unsaved-score
   // question; a file that cannot be read is ignored with a line on stderr,
   // one that is refused (too large, not text) is told in a message. True

@@ -168,7 +168,7 @@ bool MW_MW::EditBar_Action(int32_t index) {
     case 5:  // repeat the whole score once after its end
       BarDouble();
       break;
-    case 6:  // clear the score and its header, after asking
+    case 6:  // clear the score and its header; a changed score is offered for saving first
       NoteDeleteDialog2();
       break;
     default:

@@ -25,6 +25,9 @@ bool KeepOpenAfterClosePrompt(int button, bool stillUnsavedAfterSave) {
   }
 }
 
+QString TitlePlaceholder() { return QStringLiteral("曲名"); }
+QString CommentPlaceholder() { return QStringLiteral("作曲家/解説"); }
+
 namespace {
 
 QString WhatOf(std::exception_ptr e) {
@@ -50,6 +53,8 @@ void MW_MW::Event_Open() {
   } catch (...) {
     fw::ReportProblem(QStringLiteral("the preferences could not be read: %1").arg(WhatOf(std::current_exception())));
   }
+  // The stored tempo step is where the new score starts, no change of it.
+  NoteChanged = false;
   SetBodyStyle(backFlag);
   // Written after the body style, over what the preferences window wrote.
   const auto codes = keyboard::KeyTableFor(keyboardFlag);
@@ -72,19 +77,18 @@ void MW_MW::Event_Open() {
 void MW_MW::DelayTimer_Action(fw::Timer*) {
   // A score opened before the timer fires (from the command line or dropped
   // on the window) keeps its title and composer: the placeholders go only
-  // into empty fields. The flag is cleared only when nothing but the
-  // placeholders changed it; a score opened by then counts as changed, as
-  // a score opened from the library does.
+  // into empty fields. The placeholders are no change of the score: the
+  // mark stays as it was.
   const bool changedBefore = NoteChanged;
-  if (EF(0)->Text.get().isEmpty()) EF(0)->Text = QStringLiteral("曲名");
-  if (EF(1)->Text.get().isEmpty()) EF(1)->Text = QStringLiteral("作曲家/解説");
+  if (EF(0)->Text.get().isEmpty()) EF(0)->Text = TitlePlaceholder();
+  if (EF(1)->Text.get().isEmpty()) EF(1)->Text = CommentPlaceholder();
   SL(0)->Visible = true;
   SL(1)->Visible = true;
   GB(1)->Visible = true;
   GB(2)->Visible = true;
   LB0()->Visible = true;
   NPP()->Visible = true;
-  if (!changedBefore) NoteChanged = false;
+  NoteChanged = changedBefore;
   for (int32_t i = 0; i <= 11; ++i) SLN(i)->Visible = true;
 }
 
@@ -119,8 +123,14 @@ bool MW_MW::AskToSaveChanges(const QString& message) {
   return !KeepOpenAfterClosePrompt(button, NoteChanged);
 }
 
-bool MW_MW::MayReplaceScore() {
-  return !NoteChanged || AskToSaveChanges(QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？"));
+bool MW_MW::MayReplaceScore(ScoreLoss loss) {
+  if (!NoteChanged) return true;
+  switch (loss) {
+    case ScoreLoss::Replace: return AskToSaveChanges(QStringLiteral("楽譜を置き換える前に、変更した楽譜を保存しますか？"));
+    case ScoreLoss::Clear: return AskToSaveChanges(QStringLiteral("全音符を削除する前に、変更した楽譜を保存しますか？"));
+    case ScoreLoss::Open: break;
+  }
+  return AskToSaveChanges(QStringLiteral("楽譜を開く前に、変更した楽譜を保存しますか？"));
 }
 
 void MW_MW::Event_Close() {

@@ -2,6 +2,7 @@
 // window so that they can be checked without one.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "keyboard/KeyMap.h"
@@ -23,6 +24,11 @@ bool IsBodyDoubleClick(int32_t nowTicks, int32_t lastTicks);
 // negative style climbs by one per press up to 0 and a style above 10
 // falls back into 0..10.
 constexpr int32_t NextBodyStyle(int32_t style) { return int32_t((int64_t(style) + 1) % 11); }
+
+// What the window puts into an empty title and composer field once it has
+// opened: placeholders that invite the user's own text, no part of a score.
+QString TitlePlaceholder();    // "曲名"
+QString CommentPlaceholder();  // "作曲家/解説"
 
 // The answer of the unsaved-score prompt, by the pressed button (0 the
 // action button "保存", 1 the alternate "保存しない", 2 cancel, anything else

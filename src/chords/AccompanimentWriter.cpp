@@ -86,9 +86,7 @@ void MW_MW::InCord1(int32_t pattern) { WriteBar(*this, pattern); }
 
 namespace chords {
 
-bool SavedBeforeReplacing(MW_MW& w) {
-  return w.AskToSaveChanges(QStringLiteral("楽譜を置き換える前に、変更した楽譜を保存しますか？"));
-}
+bool SavedBeforeReplacing(MW_MW& w) { return w.MayReplaceScore(MW_MW::ScoreLoss::Replace); }
 
 ProgressionBars::ProgressionBars(MW_MW& w) : w_(w) {}
 

@@ -115,7 +115,6 @@ void MW_MW::LB0_DoubleClick(fw::ListBox* c) {
     throw;
   }
   ReadNote(0);
-  NoteChanged = true;
 }
 
 // The dragged row is the selected one. No row leaves the list while a

@@ -8,7 +8,8 @@
 // signatures with their pictures, the chord progression and the
 // temperament. What the file does not hold (the performance instrument, the
 // volume, the chord panel, the palette, the mode) stays. A score just
-// opened counts as changed.
+// opened is the file's score: it has no unsaved changes, whatever the
+// fields' change handlers marked while it was applied.
 #include "app/MW.h"
 #include "app/Pictures.h"
 #include "files/ScoreFileIO.h"
@@ -89,7 +90,7 @@ void ApplyScore(MW_MW& w, const Score& score, bool listPlay) {
 
   for (const Note& n : score.notes)
     w.CopyNote(n.Left, n.Top, n.position, n.noteNo, n.nline, n.sf, n.sib, n.ks, n.ve, n.dr, n.note);
-  w.NoteChanged = true;
+  w.NoteChanged = false;
 }
 
 }  // namespace scorefile

@@ -76,9 +76,25 @@ void MW_MW::BBI2_Open(fw::BevelButton* c) { OpenFamilyButton(*c, inst2, instgrou
 void MW_MW::BBI1_Open(fw::BevelButton* c) { OpenInstrumentButton(*c); }
 void MW_MW::BBI3_Open(fw::BevelButton* c) { OpenInstrumentButton(*c); }
 
-void MW_MW::BBI0_Action(fw::BevelButton*) { ChooseFamily(*this, ScorePicker(*this)); }
+namespace {
+
+// The score instrument is saved with the score: a choice on its picker that
+// changes the family or the instrument marks the score changed. A family's
+// number list names the family (no two families hold the same
+// instruments) and an instrument number the row within it.
+template <typename Choose>
+void ChooseScoreInstrument(MW_MW& w, Choose choose) {
+  const QString family = w.instgroup;
+  const int32_t instrument = w.inst;
+  choose(w, ScorePicker(w));
+  if (w.instgroup != family || w.inst != instrument) w.NoteChanged = true;
+}
+
+}  // namespace
+
+void MW_MW::BBI0_Action(fw::BevelButton*) { ChooseScoreInstrument(*this, ChooseFamily); }
 void MW_MW::BBI2_Action(fw::BevelButton*) { ChooseFamily(*this, PerformancePicker(*this)); }
-void MW_MW::BBI1_Action(fw::BevelButton*) { ChooseInstrument(*this, ScorePicker(*this)); }
+void MW_MW::BBI1_Action(fw::BevelButton*) { ChooseScoreInstrument(*this, ChooseInstrument); }
 void MW_MW::BBI3_Action(fw::BevelButton*) { ChooseInstrument(*this, PerformancePicker(*this)); }
 
 // Both players start on the grand piano.

@@ -6,11 +6,33 @@
 // cleanly instead of leaving the window busy. The start tells the user in
 // a message (Transport.cpp); an entry reached while the list plays on
 // unattended is told in one line on stderr.
+//
+// A score changed while the list plays (its title, its tempo step, ...) is
+// not replaced unasked: the next entry waits for the unsaved-score
+// question, the list's timers held meanwhile, and a cancel (or a save that
+// did not happen) ends the list play with the score kept.
 #include "app/MW.h"
 #include "files/ScoreOpening.h"
 #include "playback/PlaybackSession.h"
 
 namespace playback {
+
+namespace {
+
+bool MayLoadOverChanges(MW_MW& w) {
+  if (!w.NoteChanged) return true;
+  fw::Ref<fw::Timer> timers[] = {w.Ti4(), w.Ti41()};
+  int32_t modes[2];
+  for (int i = 0; i < 2; ++i) {
+    modes[i] = timers[i]->Mode;
+    timers[i]->Mode = 0;
+  }
+  const bool may = w.MayReplaceScore();
+  for (int i = 0; i < 2; ++i) timers[i]->Mode = modes[i];
+  return may;
+}
+
+}  // namespace
 
 bool LoadSelectedEntry(MW_MW& w, QString* title, QString* reason) {
   try {
@@ -25,6 +47,10 @@ bool LoadSelectedEntry(MW_MW& w, QString* title, QString* reason) {
 }
 
 bool LoadNextEntry(MW_MW& w, bool showLoading) {
+  if (!MayLoadOverChanges(w)) {
+    EndListPlay(w);
+    return false;
+  }
   fw::Ref<fw::ListBox> list = w.LB0();
   if (list->ListCount() == 0) {
     fw::ReportProblem(QStringLiteral("the score list is empty; the list play ends"));

@@ -44,6 +44,7 @@ void MW_MW::SL_ValueChanged(fw::Slider* c) {
     static const Getter kSpeakers[4] = {PictureSpeaker0, PictureSpeaker1, PictureSpeaker2, PictureSpeaker3};
     SpeakerCV()->Backdrop = kSpeakers[playback::SpeakerIndex(level)]();
   } else if (index == 1) {
+    NoteChanged = true;  // the tempo step is saved with the score
     const float before = d;
     ShowTempoStep(*this);
     // A play goes on from where it stands at the new tempo; a running

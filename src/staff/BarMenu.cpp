@@ -59,10 +59,7 @@ bool MW_MW::MCV_ContextualMenuAction(fw::Canvas* c, fw::Shared<fw::MenuItem> hit
     case BarMenuAction::Repeat: BarDouble(); break;
     case BarMenuAction::DeleteAll:
       // Unsaved changes are never thrown away without asking.
-      if (NoteChanged)
-        NoteDeleteDialog();
-      else
-        ClearNotes();
+      NoteDeleteDialog();
       break;
     case BarMenuAction::Open: OpenFile(); break;
     case BarMenuAction::Save: SaveFile(); break;

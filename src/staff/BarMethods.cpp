@@ -3,8 +3,10 @@
 // recreating a note from its eleven values. The arithmetic is in Bars.h.
 //
 // The bar cursor preCord(0) and the copy source preCord(1) count bars of the
-// current view. Every bar command marks the score changed, so the close
-// prompt and the bar menu's delete-all ask before such an edit is lost.
+// current view. A bar command that removes, moves or adds a note marks the
+// score changed, so the close prompt and the bar menu's delete-all ask
+// before such an edit is lost; one that finds nothing to do (an empty bar
+// cleared, a bar pasted onto itself) leaves the mark as it was.
 // Inserting or pasting a bar that would put a note beyond the last place a
 // score holds (the score files' bound) does nothing and says why.
 #include <vector>
@@ -41,15 +43,19 @@ std::vector<bars::NoteRecord> ScoreRecords(MW_MW& w) {
 namespace {
 
 // Closes the notes of a bar of the view; after each close the same index
-// holds the next note.
-void CloseBar(MW_MW& w, int32_t bar) {
+// holds the next note. Whether any note was closed.
+bool CloseBar(MW_MW& w, int32_t bar) {
+  bool closed = false;
   int32_t i = 1;
   while (auto n = w.ICV(i)) {
-    if (bars::InBar(n->Left, bar))
+    if (bars::InBar(n->Left, bar)) {
       n->Close();
-    else
+      closed = true;
+    } else {
       ++i;
+    }
   }
+  return closed;
 }
 
 // Whether a note at Left of the current view stands within the score.
@@ -73,18 +79,20 @@ void CreateCopies(MW_MW& w, const std::vector<bars::NoteRecord>& copies) {
 }  // namespace
 
 void MW_MW::BarClear() {
-  CloseBar(*this, preCord[0]);
-  NoteChanged = true;
+  if (CloseBar(*this, preCord[0])) NoteChanged = true;
 }
 
 void MW_MW::BarDelete() {
   const int32_t bar = preCord[0];
-  CloseBar(*this, bar);
+  bool changed = CloseBar(*this, bar);
   for (int32_t i = 1; auto n = ICV(i); ++i) {
     // The bar is empty now, so every note has a place after the cut.
-    if (const auto left = bars::LeftAfterCut(n->Left, bar)) n->Left = *left;
+    if (const auto left = bars::LeftAfterCut(n->Left, bar); left && *left != n->Left) {
+      n->Left = *left;
+      changed = true;
+    }
   }
-  NoteChanged = true;
+  if (changed) NoteChanged = true;
 }
 
 void MW_MW::BarCopy() {
@@ -100,10 +108,9 @@ void MW_MW::BarCopy() {
         return;
       }
     }
-    CloseBar(*this, target);
+    if (CloseBar(*this, target) || !copies.empty()) NoteChanged = true;
     CreateCopies(*this, copies);
   }
-  NoteChanged = true;
 }
 
 void MW_MW::BarAdd() {
@@ -115,16 +122,21 @@ void MW_MW::BarAdd() {
       return;
     }
   }
-  for (int32_t i = 1; auto n = ICV(i); ++i) n->Left = bars::LeftAfterInsert(n->Left, bar);
-  NoteChanged = true;
+  for (int32_t i = 1; auto n = ICV(i); ++i) {
+    const int32_t after = bars::LeftAfterInsert(n->Left, bar);
+    if (after == n->Left) continue;
+    n->Left = after;
+    NoteChanged = true;
+  }
 }
 
 void MW_MW::BarDouble() {
   // From the start of the score every Left is the note's place in the whole
   // score (the scroll handling moves the notes with the view).
   MSB()->Value = 0;
-  CreateCopies(*this, bars::RepeatCopies(ScoreRecords(*this)));
-  NoteChanged = true;
+  const std::vector<bars::NoteRecord> copies = bars::RepeatCopies(ScoreRecords(*this));
+  CreateCopies(*this, copies);
+  if (!copies.empty()) NoteChanged = true;
 }
 
 void MW_MW::CopyNote(int32_t left, int32_t top, bool position, int32_t noteNo, int32_t nline, int32_t sf,

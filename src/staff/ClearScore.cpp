@@ -1,12 +1,16 @@
 // Clearing the score: the notes alone, or the notes and the score's header,
-// each also from a command that asks first.
+// each also from a command that offers a changed score for saving first
+// (the unsaved-score question, as before a score is opened or replaced);
+// a score without unsaved changes is cleared without a question.
 //
 // Removing notes or resetting the header marks the score changed; clearing
 // what is already empty changes nothing and leaves the mark as it was.
 #include "app/MW.h"
 #include "app/Pictures.h"
+#include "app/WindowEvents.h"
 #include "notes/NoteCV.h"
 #include "staff/Placement.h"
+#include "staff/Signatures.h"
 
 namespace {
 
@@ -34,19 +38,6 @@ int32_t CloseAllNotes(MW_MW& w) {
   return closed;
 }
 
-// The confirmation that both clear commands show; true for "削除".
-bool ConfirmDeleteAll(MW_MW& w) {
-  fw::MessageDialog d;
-  d.Icon = fw::MessageDialog::kIconCaution;
-  d.Message = QStringLiteral("楽譜の音符を全部削除しますか？");
-  d.Explanation = QStringLiteral("一度削除したら、元にはもどせません。 ");
-  d.ActionButton.Caption = QStringLiteral("削除");
-  d.ActionButton.Default = true;
-  d.CancelButton.Visible = true;
-  fw::MessageDialogButton* b = d.ShowModalWithin(&w);
-  return b && d.ButtonNumber(b) == 0;
-}
-
 }  // namespace
 
 void MW_MW::ClearNotes() {
@@ -59,28 +50,42 @@ void MW_MW::ClearNotes() {
 
 void MW_MW::ClearNotes2() {
   MSB()->Value = 0;
+  // The header loses something when a text held more than the placeholder
+  // the window starts with, or the key or time was another than C major
+  // and 4/4. A score with nothing of that and no note (the window's first
+  // score among them) is cleared as it was, and keeps its mark.
+  const bool changedBefore = NoteChanged;
+  auto holdsText = [](const QString& text, const QString& placeholder) {
+    return !text.isEmpty() && text != placeholder;
+  };
+  const bool headerChanged = holdsText(EF(0)->Text.get(), TitlePlaceholder()) ||
+                             holdsText(EF(1)->Text.get(), CommentPlaceholder()) || !EFC()->Text.get().isEmpty() ||
+                             keyN != 0 || timeN != 0;
   const int32_t closed = CloseAllNotes(*this);
-  // Each emptied field that held text marks the score changed by its own
-  // text-change handling.
   EF(0)->Text = QString();
   EF(1)->Text = QString();
   EFC()->Text = QString();
   preNote[0] = staff::kInsertionStart;
   preCord[0] = 0;
-  const bool headerChanged = keyN != 0 || timeN != 0;
   keyN = 0;
   KCV()->Backdrop = PictureS0();
+  ST(34)->Text = staff::KeyName(keyN);
   timeN = 0;
   TCV()->Backdrop = PictureT4();
   MCV()->Backdrop = PictureSheet1();
-  if (closed > 0 || headerChanged) NoteChanged = true;
+  // The emptied fields' own change handling marked the score; what counts
+  // is what was taken away.
+  NoteChanged = changedBefore || closed > 0 || headerChanged;
 }
 
+// The notes alone: a changed score loses something only when it holds
+// notes.
 void MW_MW::NoteDeleteDialog() {
-  if (!NoteChanged) return;
-  if (ConfirmDeleteAll(*this)) ClearNotes();
+  if (NoteChanged && ICV(1) && !MayReplaceScore(ScoreLoss::Clear)) return;
+  ClearNotes();
 }
 
 void MW_MW::NoteDeleteDialog2() {
-  if (ConfirmDeleteAll(*this)) ClearNotes2();
+  if (!MayReplaceScore(ScoreLoss::Clear)) return;
+  ClearNotes2();
 }

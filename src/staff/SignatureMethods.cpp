@@ -1,5 +1,6 @@
 // The key and time signatures of the staff head: their contextual menus and
-// the key reset that loading a note token string makes.
+// the key reset that loading a note token string makes. Every road that
+// sets keyN also shows the key's name on ST(34).
 #include <array>
 
 #include "app/MW.h"
@@ -81,8 +82,10 @@ bool MW_MW::TCV_ContextualMenuAction(fw::Canvas*, fw::Shared<fw::MenuItem> hitIt
   return true;
 }
 
-// Back to C major; the notes, the key name and the tuning stay as they are.
+// Back to C major, its picture and its name; the notes and the tuning stay
+// as they are.
 void MW_MW::ChangeKeyC() {
   keyN = 0;
   KCV()->Backdrop = PictureS0();
+  ST(34)->Text = staff::KeyName(keyN);
 }

@@ -42,6 +42,9 @@ void MW_MW::PMS_Change(fw::PopupMenu* c) {
     default: TempertmentScale(); break;
   }
   ST(35)->Text = c->Text();
+  // The score keeps its temperament's index; choosing the same one again
+  // changes nothing.
+  if (index != tuningflag) NoteChanged = true;
   tuningflag = index;
 }
 

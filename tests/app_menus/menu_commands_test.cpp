@@ -213,7 +213,8 @@ TEST_F(MenuCommands, BarCopyMarksTheSourceAndCutLeavesIt) {
   w->preCord[0] = 7;
   EXPECT_FALSE(Run(Entry("EditBar", 0)));
   EXPECT_EQ(w->preCord, (std::vector<int32_t>{7, 5}));
-  // Clearing the whole score asks first.
+  // Clearing a changed score offers it for saving first.
+  w->NoteChanged = true;
   EXPECT_FALSE(Run(Entry("EditBar", 6)));
   EXPECT_EQ(dialogs.size(), 1u);
 }

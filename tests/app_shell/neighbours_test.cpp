@@ -88,24 +88,23 @@ TEST_F(Neighbours, DeleteAllAsksFirst) {
   w().keyN = 3;
   w().timeN = 2;
 
-  // The bar menu's variant asks only while the score has changes.
-  w().NoteChanged = false;
-  w().NoteDeleteDialog();
-  EXPECT_TRUE(asked.empty());
-  EXPECT_EQ(Lefts().size(), 2u);
-
-  w().NoteDeleteDialog2();  // cancelled
+  // A changed score is offered for saving first, as before it is replaced;
+  // a cancel keeps everything.
+  w().NoteChanged = true;
+  w().NoteDeleteDialog2();
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].Message, QStringLiteral("楽譜の音符を全部削除しますか？"));
-  EXPECT_EQ(asked[0].Explanation, QStringLiteral("一度削除したら、元にはもどせません。 "));
-  EXPECT_EQ(asked[0].ActionButton.Caption, QStringLiteral("削除"));
+  EXPECT_EQ(asked[0].Message, QStringLiteral("全音符を削除する前に、変更した楽譜を保存しますか？"));
+  EXPECT_EQ(asked[0].Explanation, QStringLiteral("保存しない場合は、変更した部分は破棄されます。 "));
+  EXPECT_EQ(asked[0].ActionButton.Caption, QStringLiteral("保存"));
+  EXPECT_EQ(asked[0].AlternateActionButton.Caption, QStringLiteral("保存しない"));
+  EXPECT_TRUE(asked[0].AlternateActionButton.Visible);
   EXPECT_TRUE(asked[0].CancelButton.Visible);
-  EXPECT_FALSE(asked[0].AlternateActionButton.Visible);
+  w().NoteDeleteDialog();
+  EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(Lefts().size(), 2u);
   EXPECT_EQ(w().EF(0)->Text.get(), QStringLiteral("題"));
 
-  answer = 0;
-  w().NoteChanged = true;
+  answer = 1;  // "保存しない"
   w().NoteDeleteDialog();  // notes only
   EXPECT_TRUE(Lefts().empty());
   EXPECT_EQ(w().EF(0)->Text.get(), QStringLiteral("題"));
@@ -113,6 +112,7 @@ TEST_F(Neighbours, DeleteAllAsksFirst) {
 
   AddNotes({136});
   w().NoteDeleteDialog2();  // notes and header
+  EXPECT_EQ(asked.size(), 4u);
   EXPECT_TRUE(Lefts().empty());
   EXPECT_TRUE(w().EF(0)->Text.get().isEmpty());
   EXPECT_TRUE(w().EFC()->Text.get().isEmpty());

@@ -462,11 +462,14 @@ TEST_F(ShellDrops, OnlyTheFirstItemOfTheScoreTypeIsOpened) {
   EXPECT_FALSE(w().OpenScoreItem(fw::FolderItem::FromPath(FileOfType(QStringLiteral("x.txt"), QStringLiteral("Midi")))));
   EXPECT_FALSE(w().OpenScoreItem(fw::Shared<fw::FolderItem>()));
   // A readable file of the type "TEXT" (compared ignoring case) is opened;
-  // a score just opened counts as changed, so the next one asks first.
+  // a score just opened is the file's, so the next one opens without a
+  // question.
   answers_.button = 1;  // "保存しない"
   EXPECT_TRUE(w().OpenScoreItem(fw::FolderItem::FromPath(FileOfType(QStringLiteral("a.note"), QStringLiteral("TEXT")))));
+  const size_t askedAfterFirst = answers_.asked.size();
   EXPECT_TRUE(w().OpenScoreItem(fw::FolderItem::FromPath(FileOfType(QStringLiteral("b.note"), QStringLiteral("text")))));
   EXPECT_EQ(Drop({FileOfType(QStringLiteral("c.note"), QStringLiteral("TEXT"))}), "");
+  EXPECT_EQ(answers_.asked.size(), askedAfterFirst);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(Library, ADoubleClickOpensTheScoreWhileTheBusyIndicatorShows) {
   EXPECT_FALSE(w->noteReading);
   EXPECT_FALSE(w->ST(17)->Visible.get());
   EXPECT_EQ(w->EF(0)->Text.get(), QStringLiteral("夜想曲"));
-  EXPECT_TRUE(w->NoteChanged);
+  EXPECT_FALSE(w->NoteChanged);  // the library's score, as its file holds it
   EXPECT_EQ(w->LB0()->ListIndex.get(), 1);  // the opened row stays selected
   EXPECT_EQ(w->LB0()->Cell(1, 1), QStringLiteral("Op. 9.note"));
 }

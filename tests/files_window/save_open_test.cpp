@@ -74,7 +74,7 @@ TEST_F(SaveOpen, AScoreBuiltInTheWindowWritesReadsAndWritesTheSameBytes) {
   EXPECT_EQ(w->BBI0()->MenuValue.get(), 3);
   EXPECT_EQ(w->BBI1()->MenuValue.get(), 5);
   EXPECT_EQ(w->NP(1)->Instrument.get(), instrument);
-  EXPECT_TRUE(w->NoteChanged);  // a score just opened counts as changed
+  EXPECT_FALSE(w->NoteChanged);  // a score just opened is the file's
 
   EXPECT_EQ(SaveTo(Dir("second.note")), first);
   // The file keeps the score type's codes.

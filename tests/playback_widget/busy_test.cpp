@@ -161,6 +161,7 @@ TEST_F(BusyFlags, EveryGuardedHandlerIgnoresTheUserForTheFlagsItTests) {
        }},
       {"Scales_Action", kAll,
        [](MW_MW& w) {
+         w.NoteChanged = false;  // no save question before the score is replaced
          w.Scales_Action(0);
          return w.ICV(2) && w.mIndex[0] == 0 && w.Scales(0)->Checked.get();
        }},

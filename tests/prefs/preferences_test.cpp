@@ -216,6 +216,7 @@ TEST_F(PrefsWindow, TheSettingsOfOneRunAreThereInTheNext) {
   EXPECT_EQ(w.ST(26)->Text.get(), QStringLiteral("サンピエトロ大聖堂(イタリア/バチカン)"));
   EXPECT_EQ(PageSetupString(), kSetup);
   ExpectOpenedCompletely(w);
+  EXPECT_FALSE(w.NoteChanged) << "the stored tempo step is where the first score starts, no change of it";
 }
 
 TEST_F(PrefsWindow, ThePerformanceInstrumentComesBack) {

@@ -432,12 +432,12 @@ TEST_F(StaffBarsWindow, BarMenuDeleteAllAsksWheneverThereAreUnsavedEdits) {
   ASSERT_TRUE(w->NoteChanged);
   ChooseFromBarMenu(QStringLiteral("6:全音符を削除"));
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], QStringLiteral("楽譜の音符を全部削除しますか？"));
+  EXPECT_EQ(asked[0], QStringLiteral("全音符を削除する前に、変更した楽譜を保存しますか？"));
   EXPECT_EQ(Lefts(), (Lefts_{300, 450}));
   EXPECT_TRUE(w->NoteChanged);
 
-  // Confirmed: the notes go; the score is still not reported as saved.
-  answer = 0;
+  // Not saved: the notes go; the score is still not reported as saved.
+  answer = 1;  // 保存しない
   ChooseFromBarMenu(QStringLiteral("6:全音符を削除"));
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(Count(), 0);

@@ -521,28 +521,34 @@ TEST_F(StaffPlaceWindow, ClearNotesScrollsBackFromALaterPage) {
   EXPECT_EQ(w->ICV(1)->Left, 136);
 }
 
-TEST_F(StaffPlaceWindow, NoteDeleteDialogAsksOnlyForAChangedScore) {
+TEST_F(StaffPlaceWindow, NoteDeleteDialogOffersOnlyAChangedScoreForSaving) {
+  // Nothing unsaved: the notes go at once.
   w->InScore(60, 0);
   w->NoteChanged = false;
   w->NoteDeleteDialog();
   EXPECT_TRUE(asked.empty());
-  EXPECT_EQ(NoteCount(), 1);
+  EXPECT_EQ(NoteCount(), 0);
 
-  w->NoteChanged = true;
+  w->InScore(60, 0);
+  ASSERT_TRUE(w->NoteChanged);
   answer = 2;  // cancel
   w->NoteDeleteDialog();
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], QStringLiteral("楽譜の音符を全部削除しますか？"));
-  EXPECT_EQ(explanation, QStringLiteral("一度削除したら、元にはもどせません。 "));
-  EXPECT_EQ(actionCaption, QStringLiteral("削除"));
+  EXPECT_EQ(asked[0], QStringLiteral("全音符を削除する前に、変更した楽譜を保存しますか？"));
+  EXPECT_EQ(explanation, QStringLiteral("保存しない場合は、変更した部分は破棄されます。 "));
+  EXPECT_EQ(actionCaption, QStringLiteral("保存"));
   EXPECT_TRUE(cancelShown);
-  EXPECT_EQ(icon, 1);
   EXPECT_EQ(NoteCount(), 1);
 
-  answer = 0;  // 削除
+  answer = 1;  // 保存しない
   w->NoteDeleteDialog();
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(NoteCount(), 0);
+
+  // A changed score without notes has none to lose.
+  w->NoteChanged = true;
+  w->NoteDeleteDialog();
+  EXPECT_EQ(asked.size(), 2u);
 }
 
 TEST_F(StaffPlaceWindow, NoteDeleteDialog2ClearsTheHeaderOnConfirm) {
@@ -552,7 +558,7 @@ TEST_F(StaffPlaceWindow, NoteDeleteDialog2ClearsTheHeaderOnConfirm) {
   w->EFC()->Text = QStringLiteral("C F G");
   w->keyN = 3;
   w->timeN = 2;
-  w->NoteChanged = false;
+  ASSERT_TRUE(w->NoteChanged);
 
   answer = 2;
   w->NoteDeleteDialog2();
@@ -560,9 +566,9 @@ TEST_F(StaffPlaceWindow, NoteDeleteDialog2ClearsTheHeaderOnConfirm) {
   EXPECT_EQ(NoteCount(), 1);
   EXPECT_EQ(w->EF(0)->Text.get(), QStringLiteral("題名"));
   EXPECT_EQ(w->keyN, 3);
-  EXPECT_FALSE(w->NoteChanged);
+  EXPECT_TRUE(w->NoteChanged);
 
-  answer = 0;
+  answer = 1;  // 保存しない
   w->NoteDeleteDialog2();
   EXPECT_EQ(NoteCount(), 0);
   EXPECT_EQ(w->EF(0)->Text.get(), QString());
@@ -576,14 +582,17 @@ TEST_F(StaffPlaceWindow, NoteDeleteDialog2ClearsTheHeaderOnConfirm) {
   EXPECT_EQ(w->preNote[0], 136);
   EXPECT_TRUE(w->NoteChanged);
 
-  // It asks even for an empty score.
+  // A score without unsaved changes is cleared without a question; an
+  // empty one stays unchanged.
+  w->NoteChanged = false;
   w->NoteDeleteDialog2();
-  EXPECT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_FALSE(w->NoteChanged);
 }
 
 TEST_F(StaffPlaceWindow, ClearingFromTheEditMenuDoesNothingWhileBusy) {
   w->InScore(60, 0);
-  answer = 0;
+  answer = 1;  // 保存しない
   for (int flag = 0; flag < 3; ++flag) {
     w->playflag = flag == 0;
     w->repeatflag = flag == 1;

@@ -6,6 +6,7 @@
 
 #include <QAbstractSlider>
 #include <QImage>
+#include <functional>
 #include <memory>
 
 #include "app/MW.h"
@@ -14,6 +15,7 @@
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
 #include "staff/ScalesTable.h"
+#include "staff/Signatures.h"
 #include "main_window_fixture.h"
 #include "test_support.h"
 
@@ -314,7 +316,7 @@ TEST_F(StaffView, MetreChangesPicturesOnly) {
   EXPECT_EQ(n->Top.get(), 144);
 }
 
-TEST_F(StaffView, ChangeKeyCResetsTheKeyOnly) {
+TEST_F(StaffView, ChangeKeyCResetsTheKeyAndItsNameOnly) {
   NoteCV* n = AddNote(128, 135, 65);
   ChooseKey(QStringLiteral("3:###"));
   const int32_t top = n->Top;
@@ -322,7 +324,7 @@ TEST_F(StaffView, ChangeKeyCResetsTheKeyOnly) {
   EXPECT_EQ(w->keyN, 0);
   EXPECT_EQ(w->KCV()->Backdrop.get().get(), PictureS0().get());
   EXPECT_EQ(n->Top.get(), top);
-  EXPECT_EQ(w->ST(34)->Text.get(), QStringLiteral("イ長調/嬰ヘ短調"));
+  EXPECT_EQ(w->ST(34)->Text.get(), QStringLiteral("ハ長調/イ短調"));
 }
 
 // ---- The Scales menu
@@ -357,8 +359,13 @@ TEST_F(StaffView, ScaleReplacesTheScoreAndItsTitle) {
 
 TEST_F(StaffView, ScaleMovesTheCheckMarkAndMarksTheScoreChangedEachTime) {
   auto run = [&](int32_t i) { return w->MenuHandlers().Run(MenuBarInstance()->FindByNameIndex("Scales", i)); };
+  // Each scale after the first replaces a changed score: "保存しない" lets
+  // it go.
+  answer = 1;
   run(12);
+  EXPECT_TRUE(asked.empty());
   run(5);
+  EXPECT_EQ(asked.size(), 1u);
   EXPECT_FALSE(w->Scales(12)->Checked.get());
   EXPECT_TRUE(w->Scales(5)->Checked.get());
   EXPECT_EQ(w->mIndex[0], 5);
@@ -397,4 +404,31 @@ TEST_F(StaffView, ScalesDoNothingWhileBusy) {
   w->playflag = true;
   ChooseKey(QStringLiteral("0:ハ長調"));
   EXPECT_EQ(w->keyN, 0);
+}
+
+// Every road that sets the key shows its name on the key label, also the
+// ones that go back to C major.
+TEST_F(StaffView, EveryRoadThatSetsTheKeyNamesIt) {
+  const struct {
+    const char* name;
+    std::function<void()> set;
+    int32_t key;
+  } roads[] = {
+      {"the key menu", [&] { ChooseKey(QStringLiteral("5:#####")); }, 5},
+      {"a score opened", [&] { w->OpenFile1(QStringLiteral("136,144,0,60,60,0,0,0,9,4,C494 ;t;;0;0;7;9;0;;0")); }, 9},
+      {"the Edit menu's 全音符を削除", [&] { w->EditBar_Action(6); }, 0},
+      {"a scale", [&] { w->Scales_Action(3); }, 0},
+      {"a progression menu item", [&] { w->cordpatt_Action(0); }, 0},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    // A score in D major, just opened: nothing unsaved, so nothing asks.
+    w->OpenFile1(QStringLiteral("136,144,0,60,60,0,0,0,9,4,C494 ;t;;0;0;7;2;0;;0"));
+    ASSERT_EQ(w->ST(34)->Text.get(), QStringLiteral("ニ長調/ロ短調"));
+    road.set();
+    EXPECT_EQ(w->keyN, road.key);
+    EXPECT_EQ(w->ST(34)->Text.get(), staff::KeyName(road.key));
+  }
+  EXPECT_TRUE(asked.empty());
+  MenuBarInstance()->ForEachDescendant([](const Shared<MenuItem>& m) { m->Checked = false; });
 }
