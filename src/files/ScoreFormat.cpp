@@ -136,6 +136,8 @@ QString RefusalText(Refusal refusal) {
       return QStringLiteral("音符が多すぎます。開ける楽譜は音符 %1 個までです。").arg(kMaxRecords);
     case Refusal::NotText:
       return QStringLiteral("文字のほかにデータを含むため、楽譜ファイルとして読めません。");
+    case Refusal::NotAFile:
+      return QStringLiteral("通常のファイルではないため、楽譜ファイルとして読めません。");
     case Refusal::None: break;
   }
   return QString();

@@ -111,6 +111,7 @@ enum class Refusal {
   TooLarge,      // beyond kMaxChars
   TooManyNotes,  // beyond kMaxRecords
   NotText,       // holds NUL characters
+  NotAFile,      // a FIFO, a device or a socket, not a file: never read
 };
 
 struct ReadResult {
