@@ -41,6 +41,16 @@ void ReportUnopenable(MW_MW& w, const QString& name, const QString& reason) {
   fw::ShowMessage(&w, fw::MessageDialog::kIconCaution, QStringLiteral("楽譜を開けません。"), what);
 }
 
+void ReportMendedRecords(const ReadResult& read, const QString& name) {
+  if (read.repaired == 0 && read.dropped == 0) return;
+  fw::ReportProblem(QStringLiteral("the score %1 holds %2 note records whose fields give no pitch of the staff: "
+                                   "%3 mended, %4 left out")
+                        .arg(name.isEmpty() ? QStringLiteral("opened") : name)
+                        .arg(read.repaired + read.dropped)
+                        .arg(read.repaired)
+                        .arg(read.dropped));
+}
+
 std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {
   if (!file) return std::nullopt;
   FileScore read = ReadAndCheckScoreFile(file);
@@ -52,6 +62,7 @@ std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {
     ReportUnopenable(w, file->Name(), RefusalText(read.result.refusal));
     return std::nullopt;
   }
+  ReportMendedRecords(read.result, file->NativePath());
   return std::move(read.result.score);
 }
 
@@ -61,6 +72,7 @@ std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString
     ReportUnopenable(w, name, RefusalText(r.refusal));
     return std::nullopt;
   }
+  ReportMendedRecords(r, name);
   return std::move(r.score);
 }
 

@@ -19,6 +19,10 @@ namespace scorefile {
 // stderr while the score list plays (nothing may wait for an answer then).
 void ReportUnopenable(MW_MW& w, const QString& name, const QString& reason);
 
+// Says in one line on stderr how many records of a read score were mended
+// or left out (ReadResult); nothing when none was.
+void ReportMendedRecords(const ReadResult& read, const QString& name);
+
 // Reads and checks a score file; nullopt, reported, when it cannot be
 // opened.
 std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file);
