@@ -4,6 +4,7 @@
 #include "app/MW.h"
 #include "app/Menus.h"
 #include "app/Pictures.h"
+#include "files/ScoreOpening.h"
 #include "framework/Framework.h"
 #include "window/Creation.h"
 
@@ -13,10 +14,12 @@ void App::Constructor() {}
 
 void App::Event_Open() { MouseCursor = fw::MouseCursorKind::Finger; }
 
+// A document named on the command line or handed in by the desktop: what
+// cannot be read or is refused is told in the message dialog.
 void App::Event_OpenDocument(const fw::Shared<fw::FolderItem>& item) {
   MW_MW& w = MW();
   if (w.Busy()) return;
-  w.OpenScoreItem(item);
+  scorefile::OpenHandedDocument(w, item);
 }
 
 namespace {

@@ -66,6 +66,27 @@ std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {
   return std::move(read.result.score);
 }
 
+bool OpenHandedDocument(MW_MW& w, const fw::FolderItemRef& file) {
+  if (!file) return false;
+  const FileText read = ReadScoreFile(file);
+  switch (read.status) {
+    case FileText::Read: break;
+    case FileText::Unreadable: ReportUnopenable(w, file->Name(), read.reason); return false;
+    case FileText::TooLarge: ReportUnopenable(w, file->Name(), RefusalText(Refusal::TooLarge)); return false;
+    case FileText::NotAFile: ReportUnopenable(w, file->Name(), RefusalText(Refusal::NotAFile)); return false;
+  }
+  ReadResult r = ReadScore(read.text);
+  if (!r.ok()) {
+    ReportUnopenable(w, file->Name(), RefusalText(r.refusal));
+    return false;
+  }
+  if (!fw::TextEquals(file->MacType(), QStringLiteral("TEXT"))) return false;
+  ReportMendedRecords(r, file->NativePath());
+  if (!w.MayReplaceScore()) return false;
+  ApplyScore(w, r.score);
+  return true;
+}
+
 std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString& name) {
   ReadResult r = ReadScore(text);
   if (!r.ok()) {

@@ -27,6 +27,13 @@ void ReportMendedRecords(const ReadResult& read, const QString& name);
 // opened.
 std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file);
 
+// Opens a file handed in by the desktop or named on the command line over
+// the score on the staff, after the unsaved-score question. A file that
+// cannot be read (missing, a folder, no permission) or is refused is told
+// in the message dialog; a file of another type than "TEXT" is ignored.
+// True when the score was opened.
+bool OpenHandedDocument(MW_MW& w, const fw::FolderItemRef& file);
+
 // Checks the whole text of a score file; nullopt, reported, when refused.
 std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString& name);
 

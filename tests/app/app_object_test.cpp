@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "app/FileTypes.h"
@@ -28,8 +32,9 @@ class OpenDocument : public testsupport::MainWindowTest {
   }
   std::unique_ptr<fw::Application> MakeApplication() override { return std::make_unique<App>(); }
   void BeforeBuild(MW_MW&) override {
-    fw::SetMessageDialogResponder([this](const fw::MessageDialog&) {
+    fw::SetMessageDialogResponder([this](const fw::MessageDialog& d) {
       ++questions;
+      told.push_back(d.Message + QStringLiteral(" / ") + d.Explanation);
       return 1;  // "保存しない"
     });
     fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) { return savePath; });
@@ -69,6 +74,7 @@ class OpenDocument : public testsupport::MainWindowTest {
   QString savePath;
   QByteArray score;
   int questions = 0;
+  std::vector<QString> told;  // message and explanation of each dialog
 };
 
 TEST_F(OpenDocument, TextFilesOfAnyCaseOpenOthersAreIgnored) {
@@ -94,6 +100,37 @@ TEST_F(OpenDocument, TextFilesOfAnyCaseOpenOthersAreIgnored) {
   app->Event_OpenDocument(fw::Shared<fw::FolderItem>());
   EXPECT_EQ(NoteCount(), 0);
   EXPECT_EQ(questions, 0);
+}
+
+// What cannot be read at all (a missing path, a folder, a file without
+// read permission, a FIFO) is told in the same message dialog as a refused
+// file; before, a line on stderr was all.
+TEST_F(OpenDocument, WhatCannotBeReadIsToldInTheDialog) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.note")));
+  const fw::Shared<fw::FolderItem> locked = File(QStringLiteral("locked.note"), QString());
+  QFile::setPermissions(locked->NativePath(), QFileDevice::Permissions());
+  const QString fifo = dir.filePath(QStringLiteral("fifo.note"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  struct Case {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"missing.note", "ファイルが見つかりません。"},
+      {"missing.txt", "ファイルが見つかりません。"},
+      {"folder.note", "フォルダは楽譜ファイルとして開けません。"},
+      {"locked.note", "ファイルを読む権限がありません。"},
+      {"fifo.note", "通常のファイルではないため、楽譜ファイルとして読めません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (geteuid() == 0 && QByteArray(c.name) == "locked.note") continue;  // root reads it
+    told.clear();
+    app->Event_OpenDocument(fw::FolderItem::FromPath(dir.filePath(QString::fromLatin1(c.name))));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], QStringLiteral("楽譜を開けません。 / 「%1」：%2")
+                           .arg(QString::fromLatin1(c.name), QString::fromUtf8(c.reason)));
+    EXPECT_EQ(NoteCount(), 0);
+  }
 }
 
 TEST_F(OpenDocument, NothingOpensWhileTheWindowIsBusy) {
