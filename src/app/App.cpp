@@ -15,7 +15,8 @@ void App::Constructor() {}
 void App::Event_Open() { MouseCursor = fw::MouseCursorKind::Finger; }
 
 // A document named on the command line or handed in by the desktop: what
-// cannot be read or is refused is told in the message dialog.
+// does not open is told in the message dialog, and a score without its
+// ".note" name opens when its text is a score's.
 void App::Event_OpenDocument(const fw::Shared<fw::FolderItem>& item) {
   MW_MW& w = MW();
   if (w.Busy()) return;

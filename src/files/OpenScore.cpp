@@ -80,7 +80,11 @@ bool OpenHandedDocument(MW_MW& w, const fw::FolderItemRef& file) {
     ReportUnopenable(w, file->Name(), RefusalText(r.refusal));
     return false;
   }
-  if (!fw::TextEquals(file->MacType(), QStringLiteral("TEXT"))) return false;
+  if (!fw::TextEquals(file->MacType(), QStringLiteral("TEXT")) && !ReadsAsScore(read.text)) {
+    ReportUnopenable(w, file->Name(),
+                     QStringLiteral("楽譜ファイルの形式ではありません（名前が「.note」で終わらず、内容も楽譜の形をしていません）。"));
+    return false;
+  }
   ReportMendedRecords(r, file->NativePath());
   if (!w.MayReplaceScore()) return false;
   ApplyScore(w, r.score);

@@ -182,6 +182,34 @@ ReadResult ReadScore(const QString& input) {
   return result;
 }
 
+namespace {
+
+bool IsDecimal(QStringView t) {
+  if (t.startsWith(u'-')) t = t.mid(1);
+  if (t.isEmpty()) return false;
+  for (const QChar c : t)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+}  // namespace
+
+bool ReadsAsScore(const QString& input) {
+  if (input.size() > kMaxChars || input.contains(QChar(0))) return false;
+  QString text = input;
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  text.remove(u'\r');
+  const QStringList fields = text.split(kFieldSeparator);
+  if (fields.size() < 9) return false;  // the temperament may be missing
+  for (qsizetype f = 4; f <= 8; ++f)
+    if (!IsDecimal(FieldOf(fields, f))) return false;
+  const QString temperament = FieldOf(fields, 10);
+  if (!temperament.isEmpty() && !IsDecimal(temperament)) return false;
+  for (const QString& record : FieldOf(fields, 1).split(u' ', Qt::SkipEmptyParts))
+    if (record.count(u',') != 10) return false;
+  return true;
+}
+
 QString RefusalText(Refusal refusal) {
   switch (refusal) {
     case Refusal::TooLarge:

@@ -136,6 +136,14 @@ struct ReadResult {
 // Reads the whole text of a score file.
 ReadResult ReadScore(const QString& text);
 
+// Whether a text has the form the writer gives a score: the header fields
+// after the notes part (the temperament may be missing or empty), the five
+// numeric ones from family to time and the temperament decimal integers,
+// and eleven fields in every note record. Nothing else marks a score file
+// but its type; this is how a file handed in without it is told from other
+// text.
+bool ReadsAsScore(const QString& text);
+
 // What a refused file is told with: one sentence for the message dialog.
 QString RefusalText(Refusal refusal);
 

@@ -30,8 +30,9 @@ std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file);
 // Opens a file handed in by the desktop or named on the command line over
 // the score on the staff, after the unsaved-score question. A file that
 // cannot be read (missing, a folder, no permission) or is refused is told
-// in the message dialog; a file of another type than "TEXT" is ignored.
-// True when the score was opened.
+// in the message dialog; a file of another type than "TEXT" (a score
+// without its ".note" name) opens when its text reads as a score and is
+// told otherwise. True when the score was opened.
 bool OpenHandedDocument(MW_MW& w, const fw::FolderItemRef& file);
 
 // Checks the whole text of a score file; nullopt, reported, when refused.

@@ -77,29 +77,53 @@ class OpenDocument : public testsupport::MainWindowTest {
   std::vector<QString> told;  // message and explanation of each dialog
 };
 
-TEST_F(OpenDocument, TextFilesOfAnyCaseOpenOthersAreIgnored) {
+// Files of the type "TEXT" (in any case) open as they are; a score of
+// another type, or without a type, as a score without its ".note" name is,
+// opens when its text is a score's, and any other text is told in the
+// message dialog (before, both were ignored without a word).
+TEST_F(OpenDocument, ScoresOpenWhateverTheirTypeOtherTextIsTold) {
   struct Case {
     const char* name;
     const char* macType;  // "" for no stored code
+    bool scoreText;       // the saved score, or a letter
     bool opens;
   } cases[] = {
-      {"a.txt", "TEXT", true}, {"b.txt", "text", true}, {"c.txt", "TeXt", true},
-      {"d.bin", "JPEG", false}, {"e.bin", "TEXTS", false}, {"f.bin", "", false},
+      {"a.txt", "TEXT", true, true}, {"b.txt", "text", true, true}, {"c.txt", "TeXt", true, true},
+      {"d.bin", "JPEG", true, true}, {"e.bin", "TEXTS", true, true}, {"f", "", true, true},
       // A score file without a code takes the type of its extension.
-      {"g.note", "", true},
+      {"g.note", "", true, true},
+      // A text of the type "TEXT" is read as a score, whatever it holds.
+      {"h.txt", "TEXT", false, true},
+      {"i.txt", "", false, false}, {"j.bin", "JPEG", false, false},
   };
+  const QByteArray saved = score;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     w->ClearNotes();
     w->NoteChanged = false;
+    told.clear();
+    score = c.scoreText ? saved : QByteArray("Dear friend; here is the tune; 1;2;3;4;5;6;7;8\n");
     app->Event_OpenDocument(File(QString::fromLatin1(c.name), QString::fromLatin1(c.macType)));
-    EXPECT_EQ(NoteCount(), c.opens ? 1 : 0);
-    if (c.opens) EXPECT_EQ(w->ICV(1)->Left.get(), 400);
+    if (c.scoreText) {
+      EXPECT_EQ(NoteCount(), 1);
+      EXPECT_EQ(w->ICV(1)->Left.get(), 400);
+    }
+    if (c.opens) {
+      EXPECT_TRUE(told.empty());
+      EXPECT_EQ(w->EF(1)->Text.get(), c.scoreText ? QString() : QStringLiteral(" 1"));
+    } else {
+      EXPECT_EQ(NoteCount(), 0);
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_TRUE(told[0].startsWith(QStringLiteral("楽譜を開けません。"))) << told[0].toStdString();
+      EXPECT_NE(told[0].indexOf(QString::fromLatin1(c.name)), -1) << told[0].toStdString();
+    }
   }
+  score = saved;
   w->ClearNotes();
+  told.clear();
   app->Event_OpenDocument(fw::Shared<fw::FolderItem>());
   EXPECT_EQ(NoteCount(), 0);
-  EXPECT_EQ(questions, 0);
+  EXPECT_TRUE(told.empty());
 }
 
 // What cannot be read at all (a missing path, a folder, a file without

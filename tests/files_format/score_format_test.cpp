@@ -246,6 +246,34 @@ TEST(ScoreFormat, WhatTheFieldsGiveTogetherIsAPitchOfTheStaff) {
   }
 }
 
+// A file handed in without the score type is told from other text by its
+// form alone.
+TEST(ScoreFormat, AScoreIsToldFromOtherTextByItsForm) {
+  const struct {
+    const char* text;
+    bool score;
+  } cases[] = {
+      {"136,144,0,60,60,0,0,0,9,4,C494 168,136,0,0,0,0,0,0,0,4,0004 ;曲名;作曲家/解説;0;0;7;0;0;;0\r", true},
+      {"\xEF\xBB\xBF;t;c;0;0;0;0;0;;0", true},
+      {";t;c;17;-8;15;14;8;C Am7;7", true},
+      {";t;c;0;0;0;0;0;", true},  // no temperament field
+      {"", false},
+      {"Dear friend, here is the tune.\n", false},
+      {";t;c;0;0;0;0", false},                 // header cut short
+      {";t;c;0;0;seven;0;0;;0", false},        // a number that is none
+      {";t;c;0;0;7;0;0;;x", false},
+      {";t;c;0;;7;0;0;;0", false},
+      {"136,144,0,60,60,0,0,0,9,4 ;t;c;0;0;7;0;0;;0", false},  // a record of ten fields
+      {"a;b;c;d;e;f;g;h;i;j", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(scorefile::ReadsAsScore(QString::fromUtf8(c.text)), c.score) << c.text;
+  Score s;
+  s.notes = {N(136, 144, false, 60, 60, 0, 0, 0, "9", "4", "C494")};
+  s.header.title = QStringLiteral("No. 5; op. 2");
+  EXPECT_TRUE(scorefile::ReadsAsScore(QString::fromUtf8(scorefile::ScoreFileBytes(s))));
+}
+
 TEST(ScoreFormat, BlanksAroundTheRecordsHoldNoRecord) {
   const auto r = ReadScore(QStringLiteral("  136,144,0,60,60,0,0,0,9,4,C494   168,136,0,0,0,0,0,0,0,4,0004\t ;t;;0;0;0;0;0;;0"));
   ASSERT_EQ(r.score.notes.size(), 2u);
