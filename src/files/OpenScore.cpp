@@ -1,7 +1,8 @@
 // Opening a score: from the open dialog (OpenFile), from a file handed in
-// (OpenScoreFile: dropped files and the documents the desktop opens with
-// the program) and from a text read by the caller (OpenFile1: the score
-// library and list play).
+// (OpenScoreFile: dropped files; OpenHandedDocument: the documents the
+// desktop opens with the program and those named on the command line) and
+// from a text read by the caller (OpenFile1: the score library and list
+// play).
 //
 // A score replaces the one on the staff completely: the notes, the title
 // and comment, the score instrument, the tempo step, the key and time
@@ -82,7 +83,7 @@ bool OpenHandedDocument(MW_MW& w, const fw::FolderItemRef& file) {
   }
   if (!fw::TextEquals(file->MacType(), QStringLiteral("TEXT")) && !ReadsAsScore(read.text)) {
     ReportUnopenable(w, file->Name(),
-                     QStringLiteral("楽譜ファイルの形式ではありません（名前が「.note」で終わらず、内容も楽譜の形をしていません）。"));
+                     QStringLiteral("楽譜ファイルの種類ではなく、内容も楽譜ファイルの形式ではありません。"));
     return false;
   }
   ReportMendedRecords(r, file->NativePath());
