@@ -49,7 +49,7 @@ QString WhyNotRead(const fw::RegularFileRead& read) {
     case fw::RegularFileRead::NotAFile: return QStringLiteral("it is not a regular file");
     case fw::RegularFileRead::TooLarge:
       return QStringLiteral("it is larger than %1 bytes").arg(kMaxFileBytes);
-    case fw::RegularFileRead::Unreadable: return QString::fromLocal8Bit(strerror(read.error));
+    case fw::RegularFileRead::Unreadable: return QString::fromLocal8Bit(std::strerror(read.error));
   }
   return QString();
 }

@@ -1,5 +1,7 @@
 #include "framework/FileRead.h"
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,7 +30,7 @@ RegularFileRead::Status KindOf(mode_t mode) {
 
 RegularFileRead ReadRegularFile(const QString& path, int64_t maxBytes) {
   if (path.isEmpty()) return Refused(RegularFileRead::Missing);
-  const QByteArray native = path.toLocal8Bit();
+  const QByteArray native = QFile::encodeName(path);
   struct stat st {};
   // Looked at before it is opened: opening a device or a FIFO can itself
   // wait or do something.
