@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/FileRead.h"
 #include "framework/Graphics.h"
 #include "framework/Guard.h"
 
@@ -69,10 +70,15 @@ bool WholePng(const QByteArray& bytes) {
   return false;
 }
 
+// No picture of the program comes near this size.
+constexpr int64_t kMaxPictureBytes = int64_t(64) << 20;
+
 QImage Decode(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QImage();
-  const QByteArray bytes = file.readAll();
+  // Only a regular file: a FIFO or a device in a picture's place would
+  // hold the program up.
+  const RegularFileRead file = ReadRegularFile(path, kMaxPictureBytes);
+  if (file.status != RegularFileRead::Read) return QImage();
+  const QByteArray& bytes = file.bytes;
   if (!WholePng(bytes)) return QImage();
   QBuffer buffer;
   buffer.setData(bytes);

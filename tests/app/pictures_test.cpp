@@ -17,7 +17,10 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "keyboard/PianoGeometry.h"
+#include "bounded_child.h"
 #include "test_support.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -324,6 +327,11 @@ TEST(PictureFiles, AMissingOrDamagedPictureIsToldOnceByName) {
     EXPECT_FALSE(fw::PictureOpenFromApp(QStringLiteral("Sheet1.png")));
   }
   const std::string err = testing::internal::GetCapturedStderr();
+  // A FIFO in a picture's place is not waited on.
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + QStringLiteral("/Te.png")).constData(), 0600), 0);
+  std::string why;
+  EXPECT_TRUE(testsupport::InBoundedChild([] { return !fw::PictureOpenFromApp(QStringLiteral("Te.png")); }, &why))
+      << why;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
   EXPECT_EQ(err.find("libpng"), std::string::npos) << err;
   EXPECT_NE(err.find("Sheet1.png in " + dir.path().toStdString() + " cannot be decoded"), std::string::npos) << err;
