@@ -4,6 +4,7 @@
 #include "app/MW.h"
 #include "app/Menus.h"
 #include "app/Pictures.h"
+#include "files/ScoreOpening.h"
 #include "framework/Framework.h"
 #include "window/Creation.h"
 
@@ -13,10 +14,13 @@ void App::Constructor() {}
 
 void App::Event_Open() { MouseCursor = fw::MouseCursorKind::Finger; }
 
+// A document named on the command line or handed in by the desktop: what
+// does not open is told in the message dialog, and a score without its
+// ".note" name opens when its text is a score's.
 void App::Event_OpenDocument(const fw::Shared<fw::FolderItem>& item) {
   MW_MW& w = MW();
   if (w.Busy()) return;
-  w.OpenScoreItem(item);
+  scorefile::OpenHandedDocument(w, item);
 }
 
 namespace {

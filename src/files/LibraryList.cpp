@@ -79,6 +79,7 @@ Score ReadSelectedEntry(MW_MW& w) {
   FileScore read = ReadAndCheckScoreFile(entry.file);
   if (!read.readable) throw EntryNotLoaded(entry.title, QStringLiteral("楽譜ファイルを読めません。"));
   if (!read.result.ok()) throw EntryNotLoaded(entry.title, RefusalText(read.result.refusal));
+  ReportMendedRecords(read.result, entry.file->NativePath());
   return std::move(read.result.score);
 }
 

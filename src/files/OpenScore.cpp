@@ -1,7 +1,8 @@
 // Opening a score: from the open dialog (OpenFile), from a file handed in
-// (OpenScoreFile: dropped files and the documents the desktop opens with
-// the program) and from a text read by the caller (OpenFile1: the score
-// library and list play).
+// (OpenScoreFile: dropped files; OpenHandedDocument: the documents the
+// desktop opens with the program and those named on the command line) and
+// from a text read by the caller (OpenFile1: the score library and list
+// play).
 //
 // A score replaces the one on the staff completely: the notes, the title
 // and comment, the score instrument, the tempo step, the key and time
@@ -42,6 +43,16 @@ void ReportUnopenable(MW_MW& w, const QString& name, const QString& reason) {
   fw::ShowMessage(&w, fw::MessageDialog::kIconCaution, QStringLiteral("楽譜を開けません。"), what);
 }
 
+void ReportMendedRecords(const ReadResult& read, const QString& name) {
+  if (read.repaired == 0 && read.dropped == 0) return;
+  fw::ReportProblem(QStringLiteral("the score %1 holds %2 note records whose fields give no pitch of the staff: "
+                                   "%3 mended, %4 left out")
+                        .arg(name.isEmpty() ? QStringLiteral("opened") : name)
+                        .arg(read.repaired + read.dropped)
+                        .arg(read.repaired)
+                        .arg(read.dropped));
+}
+
 std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {
   if (!file) return std::nullopt;
   FileScore read = ReadAndCheckScoreFile(file);
@@ -53,7 +64,33 @@ std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {
     ReportUnopenable(w, file->Name(), RefusalText(read.result.refusal));
     return std::nullopt;
   }
+  ReportMendedRecords(read.result, file->NativePath());
   return std::move(read.result.score);
+}
+
+bool OpenHandedDocument(MW_MW& w, const fw::FolderItemRef& file) {
+  if (!file) return false;
+  const FileText read = ReadScoreFile(file);
+  switch (read.status) {
+    case FileText::Read: break;
+    case FileText::Unreadable: ReportUnopenable(w, file->Name(), read.reason); return false;
+    case FileText::TooLarge: ReportUnopenable(w, file->Name(), RefusalText(Refusal::TooLarge)); return false;
+    case FileText::NotAFile: ReportUnopenable(w, file->Name(), RefusalText(Refusal::NotAFile)); return false;
+  }
+  ReadResult r = ReadScore(read.text);
+  if (!r.ok()) {
+    ReportUnopenable(w, file->Name(), RefusalText(r.refusal));
+    return false;
+  }
+  if (!fw::TextEquals(file->MacType(), QStringLiteral("TEXT")) && !ReadsAsScore(read.text)) {
+    ReportUnopenable(w, file->Name(),
+                     QStringLiteral("楽譜ファイルの種類ではなく、内容も楽譜ファイルの形式ではありません。"));
+    return false;
+  }
+  ReportMendedRecords(r, file->NativePath());
+  if (!w.MayReplaceScore()) return false;
+  ApplyScore(w, r.score);
+  return true;
 }
 
 std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString& name) {
@@ -62,6 +99,7 @@ std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString
     ReportUnopenable(w, name, RefusalText(r.refusal));
     return std::nullopt;
   }
+  ReportMendedRecords(r, name);
   return std::move(r.score);
 }
 

@@ -22,6 +22,7 @@
 #include "app/NativeWindow.h"
 #include "files/BodyStyles.h"
 #include "files/PreferencesFile.h"
+#include "framework/FileRead.h"
 #include "instruments/Catalogue.h"
 
 namespace {
@@ -60,14 +61,15 @@ void MW_MW::PrefFile(const QString& mode) {
     if (!folder || !folder->Exists()) return;
     fw::FolderItemRef file = folder->Child(kFileName);
     if (!file || !file->Exists()) return;
-    auto stream = file->OpenAsTextFile();
-    if (!stream) {
-      fw::ReportProblem(QStringLiteral("the preferences %1 cannot be read; the program starts with its defaults")
-                            .arg(file->NativePath()));
+    // Only a regular file is read, and only up to a bound: a FIFO or a
+    // device in its place would hold the window up for good.
+    fw::RegularFileRead read = fw::ReadRegularFile(file->NativePath(), prefs::kMaxFileBytes);
+    if (read.status != fw::RegularFileRead::Read) {
+      fw::ReportProblem(QStringLiteral("the preferences %1 cannot be read (%2); the program starts with its defaults")
+                            .arg(file->NativePath(), prefs::WhyNotRead(read)));
       return;
     }
-    const QString text = stream->ReadAll();
-    stream->Close();
+    const QString text = fw::TextInputStream(std::move(read.bytes)).ReadAll();
     prefs::Stored stored;
     QString error;
     if (!prefs::ReadFileText(text, &stored, &error)) {

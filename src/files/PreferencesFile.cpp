@@ -3,6 +3,7 @@
 #include <QJsonValue>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "framework/Base64.h"
@@ -38,6 +39,19 @@ QString FileText(const Values& v) {
   o.SetValue(QStringLiteral("backFlag"), int(v.backFlag));
   o.SetValue(QStringLiteral("printerSetupStr"), QJsonValue(fw::EncodeBase64(v.pageSetup, kBase64LineLength)));
   return o.ToString();
+}
+
+QString WhyNotRead(const fw::RegularFileRead& read) {
+  switch (read.status) {
+    case fw::RegularFileRead::Read: break;
+    case fw::RegularFileRead::Missing: return QStringLiteral("it is missing");
+    case fw::RegularFileRead::Folder: return QStringLiteral("it is a folder");
+    case fw::RegularFileRead::NotAFile: return QStringLiteral("it is not a regular file");
+    case fw::RegularFileRead::TooLarge:
+      return QStringLiteral("it is larger than %1 bytes").arg(kMaxFileBytes);
+    case fw::RegularFileRead::Unreadable: return QString::fromLocal8Bit(std::strerror(read.error));
+  }
+  return QString();
 }
 
 bool ReadFileText(const QString& text, Stored* out, QString* error) {

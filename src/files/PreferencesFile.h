@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/FileRead.h"
+
 namespace prefs {
 
 // The values written at close.
@@ -35,6 +37,13 @@ struct Stored {
   std::optional<int32_t> left, top, keyboardFlag, volumeStep, tempoStep, familyRow, instrumentRow, backFlag;
   std::optional<QString> pageSetup;  // decoded
 };
+
+// The most the preferences file is read of: a real one is a few hundred
+// bytes (the page setup a few kilobytes more).
+constexpr int64_t kMaxFileBytes = 1 << 20;
+
+// Why a preferences file was not read, for the line on stderr.
+QString WhyNotRead(const fw::RegularFileRead& read);
 
 // Reads a file's text. An empty or blank text holds nothing. False, with
 // the reason in error, for a text that is not one JSON object (nothing is

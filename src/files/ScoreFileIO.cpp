@@ -1,23 +1,34 @@
 #include "files/ScoreFileIO.h"
 
 #include <QFileInfo>
+#include <cerrno>
 
 #include "files/ScoreFormat.h"
 #include "framework/AtomicWrite.h"
+#include "framework/FileRead.h"
 
 namespace scorefile {
 
 FileText ReadScoreFile(const fw::FolderItemRef& file) {
   FileText out;
-  if (!file || !file->Exists() || file->Directory()) return out;
-  if (file->Length() > kMaxChars) {
-    out.status = FileText::TooLarge;
+  if (!file) {
+    out.reason = QStringLiteral("ファイルが見つかりません。");
     return out;
   }
-  auto stream = file->OpenAsTextFile();
-  if (!stream) return out;
-  out.text = stream->ReadAll();
-  stream->Close();
+  fw::RegularFileRead read = fw::ReadRegularFile(file->NativePath(), kMaxChars);
+  switch (read.status) {
+    case fw::RegularFileRead::Read: break;
+    case fw::RegularFileRead::Missing: out.reason = QStringLiteral("ファイルが見つかりません。"); return out;
+    case fw::RegularFileRead::Folder: out.reason = QStringLiteral("フォルダは楽譜ファイルとして開けません。"); return out;
+    case fw::RegularFileRead::Unreadable:
+      out.reason = read.error == EACCES || read.error == EPERM
+                       ? QStringLiteral("ファイルを読む権限がありません。")
+                       : QStringLiteral("ファイルを読めません。");
+      return out;
+    case fw::RegularFileRead::TooLarge: out.status = FileText::TooLarge; return out;
+    case fw::RegularFileRead::NotAFile: out.status = FileText::NotAFile; return out;
+  }
+  out.text = fw::TextInputStream(std::move(read.bytes)).ReadAll();
   out.status = FileText::Read;
   return out;
 }
@@ -26,8 +37,9 @@ FileScore ReadAndCheckScoreFile(const fw::FolderItemRef& file) {
   FileScore out;
   const FileText read = ReadScoreFile(file);
   switch (read.status) {
-    case FileText::Unreadable: return out;
+    case FileText::Unreadable: out.reason = read.reason; return out;
     case FileText::TooLarge: out.result.refusal = Refusal::TooLarge; break;
+    case FileText::NotAFile: out.result.refusal = Refusal::NotAFile; break;
     case FileText::Read: out.result = ReadScore(read.text); break;
   }
   out.readable = true;

@@ -15,19 +15,24 @@ struct FileText {
   enum Status {
     Read,        // text holds the whole file
     Unreadable,  // missing, a folder, or refused by the file system
-    TooLarge,    // beyond kMaxChars bytes; not read
+    TooLarge,    // beyond kMaxChars bytes; not read beyond them
+    NotAFile,    // a FIFO, a device or a socket (also through a link); not read
   };
   Status status = Unreadable;
   QString text;
+  QString reason;  // why it is Unreadable, for the user
 };
 
-// Reads a score file whole as UTF-8 (a byte order mark skipped).
+// Reads a score file whole as UTF-8 (a byte order mark skipped): only a
+// regular file, and never more than kMaxChars + 1 bytes of it.
 FileText ReadScoreFile(const fw::FolderItemRef& file);
 
 // A score file read and checked.
 struct FileScore {
   bool readable = false;  // false: missing, a folder, or refused by the file system
-  ReadResult result;      // the score, or the refusal (TooLarge also for a file too large to read)
+  QString reason;         // why it is not readable, for the user
+  ReadResult result;      // the score, or the refusal (TooLarge also for a file too large to read,
+                          // NotAFile for what is not a regular file)
 };
 FileScore ReadAndCheckScoreFile(const fw::FolderItemRef& file);
 

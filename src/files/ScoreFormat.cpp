@@ -5,6 +5,7 @@
 
 #include "framework/Text.h"
 #include "notes/NoteToken.h"
+#include "notes/PitchClass.h"
 
 namespace scorefile {
 
@@ -37,6 +38,51 @@ int32_t IndexOr0(int32_t v, int32_t count) { return InRangeOr0(v, 0, count - 1);
 
 QString CodeOr(const QString& code, const char16_t* fallback) {
   return notes::CodeValue(code) >= 0 ? code : QString::fromUtf16(fallback);
+}
+
+// Whether n is the natural note of a staff row (a white key A0 to C8).
+bool IsRowNatural(int32_t n) {
+  return n >= notes::kLowestStaffNote && n <= notes::kHighestStaffNote && notes::IsWhiteKey(n);
+}
+
+// The natural note of the staff row a Top stands on: the rows are the Tops
+// 60 + 3 k, one per white key from C8 down to A0 (a Top between two rows
+// is on the upper one); 0 off the rows.
+int32_t NaturalOfRow(int32_t top) {
+  if (top < kTopMin || top > kLowestRowTop) return 0;
+  int32_t k = (top - kTopMin) / 3;
+  int32_t n = kHighestNatural;
+  while (k > 0) {
+    --n;
+    if (notes::IsWhiteKey(n)) --k;
+  }
+  return n;
+}
+
+enum class Derived { Kept, Repaired, Dropped };
+
+// What a record's fields give once it is on the staff: the note number is
+// nline + sf + ks and the token's name comes from it. Each field read alone
+// may be within its range and their sum not. A note whose nline is no staff
+// row's natural takes the natural of the row its Top stands on, and is
+// dropped when it stands on none. A rest keeps the row of the note it was
+// made from (a note turned into a rest keeps its nline and ks) or none at
+// all: a rest on no row with an offset, or on something that is no row, has
+// the three cleared, so that its token is the rest's "00".
+Derived CheckDerived(Note& n) {
+  if (notes::IsRestCode(n.ve)) {
+    if (IsRowNatural(n.nline) || (n.nline == 0 && n.sf == 0 && n.ks == 0)) return Derived::Kept;
+    n.nline = n.sf = n.ks = 0;
+  } else {
+    if (IsRowNatural(n.nline)) return Derived::Kept;
+    const int32_t row = NaturalOfRow(n.Top);
+    if (!IsRowNatural(row)) return Derived::Dropped;
+    n.nline = row;
+  }
+  n.noteNo = n.nline + n.sf + n.ks;
+  const QString name = notes::IsRestCode(n.ve) ? QStringLiteral("00") : notes::NoteNameForSf(n.noteNo, n.sf);
+  n.note = notes::BuildToken(name, n.ve, n.dr);
+  return Derived::Repaired;
 }
 
 Note ReadRecord(const QString& text) {
@@ -113,7 +159,15 @@ ReadResult ReadScore(const QString& input) {
 
   Score& s = result.score;
   s.notes.reserve(size_t(pieces.size()));
-  for (const QString& piece : pieces) s.notes.push_back(ReadRecord(piece));
+  for (const QString& piece : pieces) {
+    Note n = ReadRecord(piece);
+    switch (CheckDerived(n)) {
+      case Derived::Kept: break;
+      case Derived::Repaired: ++result.repaired; break;
+      case Derived::Dropped: ++result.dropped; continue;
+    }
+    s.notes.push_back(std::move(n));
+  }
 
   Header& h = s.header;
   h.title = FieldOf(fields, 2);
@@ -128,6 +182,34 @@ ReadResult ReadScore(const QString& input) {
   return result;
 }
 
+namespace {
+
+bool IsDecimal(QStringView t) {
+  if (t.startsWith(u'-')) t = t.mid(1);
+  if (t.isEmpty()) return false;
+  for (const QChar c : t)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+}  // namespace
+
+bool ReadsAsScore(const QString& input) {
+  if (input.size() > kMaxChars || input.contains(QChar(0))) return false;
+  QString text = input;
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  text.remove(u'\r');
+  const QStringList fields = text.split(kFieldSeparator);
+  if (fields.size() < 9) return false;  // the temperament may be missing
+  for (qsizetype f = 4; f <= 8; ++f)
+    if (!IsDecimal(FieldOf(fields, f))) return false;
+  const QString temperament = FieldOf(fields, 10);
+  if (!temperament.isEmpty() && !IsDecimal(temperament)) return false;
+  for (const QString& record : FieldOf(fields, 1).split(u' ', Qt::SkipEmptyParts))
+    if (record.count(u',') != 10) return false;
+  return true;
+}
+
 QString RefusalText(Refusal refusal) {
   switch (refusal) {
     case Refusal::TooLarge:
@@ -136,6 +218,8 @@ QString RefusalText(Refusal refusal) {
       return QStringLiteral("音符が多すぎます。開ける楽譜は音符 %1 個までです。").arg(kMaxRecords);
     case Refusal::NotText:
       return QStringLiteral("文字のほかにデータを含むため、楽譜ファイルとして読めません。");
+    case Refusal::NotAFile:
+      return QStringLiteral("通常のファイルではないため、楽譜ファイルとして読めません。");
     case Refusal::None: break;
   }
   return QString();

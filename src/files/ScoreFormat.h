@@ -33,6 +33,14 @@
 //     duration code that is not one hexadecimal digit reads as the new
 //     note's "9" or "4"; a note token longer than any real token is made
 //     again from the note's values;
+//   - what the fields give together is checked too, for the note number
+//     and token follow from nline + sf + ks: a note whose nline is no
+//     staff row's natural (A0 to C8, a white key) takes the natural of the
+//     row its Top stands on and is left out when its Top is on no row; a
+//     rest keeps a row's natural (a note turned into a rest keeps its
+//     row), and one on no row with an offset, or on what is no row, has
+//     nline, sf and ks cleared to the rest's "00". The reader counts both,
+//     and whoever opens the score says so in one line;
 //   - empty pieces of the notes part (doubled blanks) hold no record;
 //   - a text longer than kMaxChars, one with more than kMaxRecords records,
 //     and one holding NUL characters (a binary file) is refused whole.
@@ -86,6 +94,7 @@ constexpr int32_t kLeftMin = bars::kStaffStart;
 constexpr int32_t kLeftMax = bars::kStaffStart + kMaxBars * bars::kBarWidth - 1;
 constexpr int32_t kTopMin = 60;   // the highest staff row (C8)
 constexpr int32_t kTopMax = 248;  // the lower edge of the staff canvas
+constexpr int32_t kLowestRowTop = 213;  // the lowest staff row (A0)
 constexpr int32_t kHighestNoteNumber = 127;
 constexpr int32_t kHighestNatural = notes::kHighestStaffNote;  // C8, the top staff row
 
@@ -111,16 +120,29 @@ enum class Refusal {
   TooLarge,      // beyond kMaxChars
   TooManyNotes,  // beyond kMaxRecords
   NotText,       // holds NUL characters
+  NotAFile,      // a FIFO, a device or a socket, not a file: never read
 };
 
 struct ReadResult {
   Score score;
   Refusal refusal = Refusal::None;
+  // Records whose fields, each within its range, gave no pitch of the staff
+  // together (see the file comment): mended, or left out.
+  int32_t repaired = 0;
+  int32_t dropped = 0;
   bool ok() const { return refusal == Refusal::None; }
 };
 
 // Reads the whole text of a score file.
 ReadResult ReadScore(const QString& text);
+
+// Whether a text has the form the writer gives a score: the header fields
+// after the notes part (the temperament may be missing or empty), the five
+// numeric ones from family to time and the temperament decimal integers,
+// and eleven fields in every note record. Nothing else marks a score file
+// but its type; this is how a file handed in without it is told from other
+// text.
+bool ReadsAsScore(const QString& text);
 
 // What a refused file is told with: one sentence for the message dialog.
 QString RefusalText(Refusal refusal);

@@ -19,9 +19,21 @@ namespace scorefile {
 // stderr while the score list plays (nothing may wait for an answer then).
 void ReportUnopenable(MW_MW& w, const QString& name, const QString& reason);
 
+// Says in one line on stderr how many records of a read score were mended
+// or left out (ReadResult); nothing when none was.
+void ReportMendedRecords(const ReadResult& read, const QString& name);
+
 // Reads and checks a score file; nullopt, reported, when it cannot be
 // opened.
 std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file);
+
+// Opens a file handed in by the desktop or named on the command line over
+// the score on the staff, after the unsaved-score question. A file that
+// cannot be read (missing, a folder, no permission) or is refused is told
+// in the message dialog; a file of another type than "TEXT" (a score
+// without its ".note" name) opens when its text reads as a score and is
+// told otherwise. True when the score was opened.
+bool OpenHandedDocument(MW_MW& w, const fw::FolderItemRef& file);
 
 // Checks the whole text of a score file; nullopt, reported, when refused.
 std::optional<Score> CheckScoreText(MW_MW& w, const QString& text, const QString& name);

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+
+#include "framework/Guard.h"
 
 namespace fw {
 
@@ -26,15 +29,30 @@ QString FindFamily(const QStringList& preferred) {
   return QString();
 }
 
+// Without a Japanese font every Japanese text draws as empty boxes and Qt
+// says nothing: told once, naming the fonts looked for.
+QString TellWhenMissing(const QString& family, const QStringList& preferred) {
+  static std::once_flag told;
+  if (family.isEmpty())
+    std::call_once(told, [&] {
+      ReportProblem(QStringLiteral("no Japanese font is installed (looked for %1, and any font that writes Japanese; "
+                                   "Debian's fonts-ipafont-gothic has them): Japanese texts show as empty boxes")
+                        .arg(preferred.join(QStringLiteral(", "))));
+    });
+  return family;
+}
+
 const QString& ProportionalFamily() {
-  static const QString family =
-      FindFamily({QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("IPAGothic")});
+  static const QStringList preferred = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+                                        QStringLiteral("IPAGothic")};
+  static const QString family = TellWhenMissing(FindFamily(preferred), preferred);
   return family;
 }
 
 const QString& FixedFamily() {
-  static const QString family =
-      FindFamily({QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("IPAPGothic")});
+  static const QStringList preferred = {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
+                                        QStringLiteral("IPAPGothic")};
+  static const QString family = TellWhenMissing(FindFamily(preferred), preferred);
   return family;
 }
 

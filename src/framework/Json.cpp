@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
 #include <cmath>
 #include <limits>
 
@@ -13,9 +14,12 @@ namespace fw {
 namespace {
 
 // The names of the top-level members in the order in which they stand in
-// a text that QJsonDocument has accepted as an object.
+// a text that QJsonDocument has accepted as an object. One pass over the
+// text, each name looked up once: linear in the text, however many members
+// it holds.
 QStringList TopLevelNames(const QByteArray& json) {
   QStringList names;
+  QSet<QString> seen;
   int depth = 0;
   bool expectKey = false;
   for (qsizetype i = 0; i < json.size(); ++i) {
@@ -25,9 +29,15 @@ QStringList TopLevelNames(const QByteArray& json) {
       for (++i; i < json.size() && json[i] != '"'; ++i)
         if (json[i] == '\\') ++i;
       if (depth == 1 && expectKey) {
-        const QJsonDocument d = QJsonDocument::fromJson("[" + json.mid(start, i - start + 1) + "]");
-        const QString name = d.array().at(0).toString();
-        if (!names.contains(name)) names << name;
+        const QByteArrayView quoted(json.constData() + start, i - start + 1);
+        // A name without escapes is its own UTF-8 text.
+        const QString name = quoted.contains('\\')
+                                 ? QJsonDocument::fromJson("[" + quoted.toByteArray() + "]").array().at(0).toString()
+                                 : QString::fromUtf8(quoted.data() + 1, quoted.size() - 2);
+        if (!seen.contains(name)) {
+          seen.insert(name);
+          names << name;
+        }
         expectKey = false;
       }
       continue;
@@ -128,8 +138,11 @@ void JSONItem::Load(const QString& text) {
   if (!doc.isObject()) throw JSONException("the text is not a JSON object");
   object_ = doc.object();
   order_ = TopLevelNames(bytes);
-  for (const QString& k : object_.keys())
-    if (!order_.contains(k)) order_ << k;
+  if (order_.size() != object_.size()) {
+    const QSet<QString> listed(order_.cbegin(), order_.cend());
+    for (const QString& k : object_.keys())
+      if (!listed.contains(k)) order_ << k;
+  }
 }
 
 bool JSONItem::HasName(const QString& name) const { return object_.contains(name); }

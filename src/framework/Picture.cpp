@@ -1,15 +1,22 @@
 #include "framework/Picture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QSet>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "framework/FileRead.h"
 #include "framework/Graphics.h"
+#include "framework/Guard.h"
 
 namespace fw {
 
@@ -25,10 +32,77 @@ int& OpenCount() {
   return count;
 }
 
+// CRC-32 of the PNG chunks (ISO 3309, as zlib computes it).
+uint32_t Crc32(const uchar* data, qsizetype size, uint32_t crc = 0) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  crc = ~crc;
+  for (qsizetype i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+uint32_t BigEndian32(const uchar* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Whether the bytes of a PNG file are whole: every chunk complete with its
+// checksum, up to the end chunk. A file cut short or damaged is never handed
+// to the decoder, whose library writes a bare "libpng error: Read Error"
+// on stderr at every try.
+bool WholePng(const QByteArray& bytes) {
+  static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+  if (!bytes.startsWith(QByteArray::fromRawData(kSignature, 8))) return true;  // not a PNG: the decoder decides
+  const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+  qsizetype at = 8;
+  while (bytes.size() - at >= 12) {
+    const uint32_t length = BigEndian32(p + at);
+    if (length > uint32_t(bytes.size() - at - 12)) return false;
+    const uchar* type = p + at + 4;
+    if (Crc32(type, qsizetype(length) + 4) != BigEndian32(type + 4 + length)) return false;
+    if (std::memcmp(type, "IEND", 4) == 0) return true;
+    at += 12 + qsizetype(length);
+  }
+  return false;
+}
+
+// No picture of the program comes near this size.
+constexpr int64_t kMaxPictureBytes = int64_t(64) << 20;
+
 QImage Decode(const QString& path) {
-  if (!QFile::exists(path)) return QImage();
-  QImageReader reader(path);
+  // Only a regular file: a FIFO or a device in a picture's place would
+  // hold the program up.
+  const RegularFileRead file = ReadRegularFile(path, kMaxPictureBytes);
+  if (file.status != RegularFileRead::Read) return QImage();
+  const QByteArray& bytes = file.bytes;
+  if (!WholePng(bytes)) return QImage();
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
   return reader.read();
+}
+
+// A picture that does not open is told once a run, whatever asks for it
+// again (each draw may).
+void TellUnopened(const QString& fileName, const QString& path) {
+  static std::mutex mutex;
+  static QSet<QString> told;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (told.contains(path)) return;
+    told.insert(path);
+  }
+  ReportProblem(QFile::exists(path)
+                    ? QStringLiteral("the picture %1 in %2 cannot be decoded (damaged or cut short); "
+                                     "its place stays empty")
+                          .arg(fileName, QFileInfo(path).absolutePath())
+                    : QStringLiteral("the picture %1 is missing from %2; its place stays empty")
+                          .arg(fileName, QFileInfo(path).absolutePath()));
 }
 
 }  // namespace
@@ -221,7 +295,10 @@ PictureRef PictureOpenFromApp(const QString& fileName) {
   }
   QImage image;
   if (!prefetch || !prefetch->Take(path, &image)) image = Decode(path);
-  if (image.isNull()) return PictureRef();
+  if (image.isNull()) {
+    TellUnopened(fileName, path);
+    return PictureRef();
+  }
   return MakeShared<Picture>(std::move(image));
 }
 

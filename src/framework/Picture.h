@@ -69,7 +69,9 @@ class Picture {
 using PictureRef = Shared<Picture>;
 
 // Opens a picture file from the application's resources folder; nil when the
-// file is missing or cannot be decoded.
+// file is missing or cannot be decoded. Such a file is told once a run, in
+// one line on stderr that names it; a PNG file that is cut short or
+// damaged is found by its chunks' checksums and never decoded.
 PictureRef PictureOpenFromApp(const QString& fileName);
 
 // The resources folder: "resources" beside the executable, unless set.

@@ -10,13 +10,17 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 
 #include "app/Pictures.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "keyboard/PianoGeometry.h"
+#include "bounded_child.h"
 #include "test_support.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -295,6 +299,43 @@ TEST(PictureGetters, RetryAMissingFileUntilItIsThereThenKeepIt) {
   EXPECT_EQ(PicturePT37().get(), pt.get());
   EXPECT_EQ(PictureKeys6().get(), key.get());
   EXPECT_EQ(fw::PictureOpenCount(), before + 2);
+}
+
+// A missing picture and one cut short are told once each, by name, however
+// often they are asked for (each draw asks); the image reader's own lines
+// ("libpng error: Read Error", once per try) are left out.
+TEST(PictureFiles, AMissingOrDamagedPictureIsToldOnceByName) {
+  ResourcesFolderGuard guard;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  fw::SetResourcesFolder(dir.path());
+  QFile whole(Res("Sheet1.png"));
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  const QByteArray bytes = whole.readAll();
+  QFile cut(dir.path() + QStringLiteral("/Sheet1.png"));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write(bytes.left(bytes.size() / 2));
+  cut.close();
+
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_FALSE(fw::PictureOpenFromApp(QStringLiteral("Sheet1.png")));
+    EXPECT_FALSE(fw::PictureOpenFromApp(QStringLiteral("Sheet2.png")));
+  }
+  {
+    fw::PicturePrefetch prefetch({QStringLiteral("Sheet1.png")});
+    EXPECT_FALSE(fw::PictureOpenFromApp(QStringLiteral("Sheet1.png")));
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  // A FIFO in a picture's place is not waited on.
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + QStringLiteral("/Te.png")).constData(), 0600), 0);
+  std::string why;
+  EXPECT_TRUE(testsupport::InBoundedChild([] { return !fw::PictureOpenFromApp(QStringLiteral("Te.png")); }, &why))
+      << why;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  EXPECT_EQ(err.find("libpng"), std::string::npos) << err;
+  EXPECT_NE(err.find("Sheet1.png in " + dir.path().toStdString() + " cannot be decoded"), std::string::npos) << err;
+  EXPECT_NE(err.find("Sheet2.png is missing from " + dir.path().toStdString()), std::string::npos) << err;
 }
 
 TEST(Picture, TransparentClearsPureWhiteOnly) {

@@ -421,7 +421,7 @@ class ShellDrops : public ShellWindow {
     const QString path = dir_.path() + QLatin1Char('/') + name;
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("score\r");
+    f.write(";score;;0;0;0;0;0;;0\r");
     f.close();
     if (!type.isEmpty()) fw::FolderItem::FromPath(path)->SetMacType(type);
     return path;

@@ -11,7 +11,10 @@
 #include "files/ScoreFormat.h"
 #include "files/ScoreLibrary.h"
 #include "framework/Files.h"
+#include "bounded_child.h"
 #include "test_support.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,6 +50,26 @@ TEST(ScoreFiles, ReadingSkipsTheMarkAndRefusesWhatIsTooLarge) {
   for (const QString& unreadable : {dir.filePath(QStringLiteral("missing.note")), dir.path()})
     EXPECT_EQ(scorefile::ReadScoreFile(fw::FolderItem::FromPath(unreadable)).status, scorefile::FileText::Unreadable);
   EXPECT_EQ(scorefile::ReadScoreFile(fw::FolderItemRef()).status, scorefile::FileText::Unreadable);
+}
+
+// What is not a regular file (a FIFO, a device, also through a link named
+// like a score) is refused without being read; before, a FIFO hung the
+// program for good and a link to /dev/zero read until memory ran out.
+TEST(ScoreFiles, WhatIsNotARegularFileIsRefusedUnread) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath(QStringLiteral("x.note"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString zero = dir.filePath(QStringLiteral("zero.note"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+  for (const QString& path : {fifo, zero}) {
+    SCOPED_TRACE(path.toStdString());
+    std::string why;
+    EXPECT_TRUE(testsupport::InBoundedChild([&] {
+      const auto read = scorefile::ReadAndCheckScoreFile(fw::FolderItem::FromPath(path));
+      return read.readable && read.result.refusal == scorefile::Refusal::NotAFile;
+    }, &why)) << why;
+  }
+  EXPECT_FALSE(scorefile::RefusalText(scorefile::Refusal::NotAFile).isEmpty());
 }
 
 TEST(ScoreFiles, WritingReplacesTheOldFileOnlyWhenTheNewOneIsWhole) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "files/ScoreFormat.h"
+#include "notes/StaffCoords.h"
 #include "score_record_print.h"
 #include "test_support.h"
 
@@ -169,9 +170,10 @@ TEST(ScoreFormat, NoteValuesAreHeldToTheStaff) {
       {"12376,144,0,60,60,0,0,0,9,4,C494", N(12376, 144, false, 60, 60, 0, 0, 0, "9", "4", "C494")},
       {"99999999999,99999,0,60,60,0,0,0,9,4,C494", N(144119, 248, false, 60, 60, 0, 0, 0, "9", "4", "C494")},
       {"-99999999999,-5,0,60,60,0,0,0,9,4,C494", N(120, 60, false, 60, 60, 0, 0, 0, "9", "4", "C494")},
-      // Pitch values outside their ranges read 0.
-      {"136,144,0,128,109,3,4,-2,9,4,C494", N(136, 144, false, 0, 0, 0, 0, 0, "9", "4", "C494")},
-      {"136,144,0,-1,-60,-3,-1,2,9,4,C494", N(136, 144, false, 0, 0, 0, 0, 0, "9", "4", "C494")},
+      // Pitch values outside their ranges read 0 (and the note then takes
+      // the natural of its row, C4).
+      {"136,144,0,128,109,3,4,-2,9,4,C494", N(136, 144, false, 60, 60, 0, 0, 0, "9", "4", "C494")},
+      {"136,144,0,-1,-60,-3,-1,2,9,4,C494", N(136, 144, false, 60, 60, 0, 0, 0, "9", "4", "C494")},
       // The widest values the staff writes: a sign against the key signature.
       {"136,60,0,111,108,2,1,1,9,4,C8#94", N(136, 60, false, 111, 108, 2, 1, 1, "9", "4", "C8#94")},
       {"136,213,0,18,21,-2,2,-1,9,4,A0b94", N(136, 213, false, 18, 21, -2, 2, -1, "9", "4", "A0b94")},
@@ -183,14 +185,93 @@ TEST(ScoreFormat, NoteValuesAreHeldToTheStaff) {
       {"136,144,0,61,60,1,1,0,9,4,XXXXXXXXXXXXXXXXXXXX", N(136, 144, false, 61, 60, 1, 1, 0, "9", "4", "C4#94")},
       {"136,144,0,63,64,-1,2,0,9,8,YYYYYYYYYYYYYY", N(136, 144, false, 63, 64, -1, 2, 0, "9", "8", "E4b98")},
       {"168,136,0,0,0,0,0,0,0,2,ZZZZZZZZZZZZZ", N(168, 136, false, 0, 0, 0, 0, 0, "0", "2", "0002")},
-      // A truncated record opens with what it has; glyph field: "0" false, any other text true.
-      {"200,150", N(200, 150, true, 0, 0, 0, 0, 0, "9", "4", "")},
-      {"200,150,,60", N(200, 150, true, 60, 0, 0, 0, 0, "9", "4", "")},
+      // A truncated record opens with what it has and the natural of its
+      // row (A3); glyph field: "0" false, any other text true.
+      {"200,150", N(200, 150, true, 57, 57, 0, 0, 0, "9", "4", "A394")},
+      {"200,150,,60", N(200, 150, true, 57, 57, 0, 0, 0, "9", "4", "A394")},
   };
   for (const Case& c : cases) {
     const Note n = OnlyNote(QString::fromUtf8(c.record));
     EXPECT_EQ(n, c.expected) << c.record;
   }
+}
+
+// Each field within its range can still give together what no staff
+// holds: the pitch nline + sf + ks of a note on no row, a token without a
+// name. Such a note takes its row's natural, or is left out when its Top is
+// on no row; a rest's fields are cleared to the rest's. What the staff
+// itself writes (a sign against the key at either end, a rest made from a
+// note) stays.
+TEST(ScoreFormat, WhatTheFieldsGiveTogetherIsAPitchOfTheStaff) {
+  struct Case {
+    const char* record;
+    int repaired, dropped;
+    Note expected;  // when not dropped
+  } cases[] = {
+      // The hostile record that came back as pitch -2 with a nameless token.
+      {"120,248,0,60,0,-1,0,-1,9,4,C494", 0, 1, {}},
+      {"120,230,0,0,0,0,0,0,9,4,0094", 0, 1, {}},
+      // On a row: the row's natural, the record's own offsets.
+      {"136,144,0,-2,0,-1,2,-1,9,4,94", 1, 0, N(136, 144, false, 58, 60, -1, 2, -1, "9", "4", "B3b94")},
+      {"136,66,1,61,61,1,1,0,9,4,C4#94", 1, 0, N(136, 66, true, 106, 105, 1, 1, 0, "9", "4", "A7#94")},
+      {"136,213,0,1,1,0,0,0,9,4,-C#94", 1, 0, N(136, 213, false, 21, 21, 0, 0, 0, "9", "4", "A094")},
+      // Rests on no row with an offset, or on what is no row.
+      {"168,136,0,-2,0,-1,0,-1,0,4,04", 1, 0, N(168, 136, false, 0, 0, 0, 0, 0, "0", "4", "0004")},
+      {"168,172,0,61,61,0,0,0,0,8,C4#08", 1, 0, N(168, 172, false, 0, 0, 0, 0, 0, "0", "8", "0008")},
+      // As the staff writes them: kept as they are.
+      {"136,60,0,109,108,0,0,1,9,4,94", 0, 0, N(136, 60, false, 109, 108, 0, 0, 1, "9", "4", "94")},
+      {"136,213,0,20,21,0,0,-1,9,4,G0#94", 0, 0, N(136, 213, false, 20, 21, 0, 0, -1, "9", "4", "G0#94")},
+      {"168,136,0,61,60,0,0,1,0,4,C4#04", 0, 0, N(168, 136, false, 61, 60, 0, 0, 1, "0", "4", "C4#04")},
+      {"168,172,0,0,0,0,0,0,0,4,0004", 0, 0, N(168, 172, false, 0, 0, 0, 0, 0, "0", "4", "0004")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    const auto r = ReadScore(QString::fromUtf8(c.record) + QStringLiteral(" 400,144,0,60,60,0,0,0,9,4,C494 ;t;;0;0;0;0;0;;0"));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.repaired, c.repaired);
+    EXPECT_EQ(r.dropped, c.dropped);
+    ASSERT_EQ(r.score.notes.size(), c.dropped ? 1u : 2u);
+    if (!c.dropped) EXPECT_EQ(r.score.notes[0], c.expected);
+    EXPECT_EQ(r.score.notes.back(), N(400, 144, false, 60, 60, 0, 0, 0, "9", "4", "C494"));
+    // What was mended reads back as it is.
+    const auto again = ReadScore(scorefile::ScoreLine(r.score));
+    EXPECT_EQ(again.repaired + again.dropped, 0);
+    EXPECT_EQ(again.score, r.score);
+  }
+  // Every Top of the staff's rows gives the natural the staff gives it.
+  for (int32_t top = notes::kTopRow; top <= notes::kBottomRow; ++top) {
+    const auto r = ReadScore(QStringLiteral("136,%1,0,0,0,0,0,0,9,4,C494 ;t;;0;0;0;0;0;;0").arg(top));
+    ASSERT_EQ(r.score.notes.size(), 1u) << top;
+    EXPECT_EQ(r.score.notes[0].nline, notes::NaturalNoteOfRow(top)) << top;
+  }
+}
+
+// A file handed in without the score type is told from other text by its
+// form alone.
+TEST(ScoreFormat, AScoreIsToldFromOtherTextByItsForm) {
+  const struct {
+    const char* text;
+    bool score;
+  } cases[] = {
+      {"136,144,0,60,60,0,0,0,9,4,C494 168,136,0,0,0,0,0,0,0,4,0004 ;曲名;作曲家/解説;0;0;7;0;0;;0\r", true},
+      {"\xEF\xBB\xBF;t;c;0;0;0;0;0;;0", true},
+      {";t;c;17;-8;15;14;8;C Am7;7", true},
+      {";t;c;0;0;0;0;0;", true},  // no temperament field
+      {"", false},
+      {"Dear friend, here is the tune.\n", false},
+      {";t;c;0;0;0;0", false},                 // header cut short
+      {";t;c;0;0;seven;0;0;;0", false},        // a number that is none
+      {";t;c;0;0;7;0;0;;x", false},
+      {";t;c;0;;7;0;0;;0", false},
+      {"136,144,0,60,60,0,0,0,9,4 ;t;c;0;0;7;0;0;;0", false},  // a record of ten fields
+      {"a;b;c;d;e;f;g;h;i;j", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(scorefile::ReadsAsScore(QString::fromUtf8(c.text)), c.score) << c.text;
+  Score s;
+  s.notes = {N(136, 144, false, 60, 60, 0, 0, 0, "9", "4", "C494")};
+  s.header.title = QStringLiteral("No. 5; op. 2");
+  EXPECT_TRUE(scorefile::ReadsAsScore(QString::fromUtf8(scorefile::ScoreFileBytes(s))));
 }
 
 TEST(ScoreFormat, BlanksAroundTheRecordsHoldNoRecord) {

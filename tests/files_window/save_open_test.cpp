@@ -141,7 +141,13 @@ TEST_F(SaveOpen, OpeningAppliesTheHeaderWithItsPictures) {
 
 TEST_F(SaveOpen, OutOfRangeValuesOpenAsDefaultsWithoutHarm) {
   const auto before = fw::ReportedExceptionCount();
-  w->OpenFile1(QStringLiteral("-5,99999,0,300,-7,9,9,9,Z,Q,C494 ;t;c;99;-3;40;77;-1;;12"));
+  // The first note stands on no row (Top 248) with no natural of its own:
+  // it is left out, and the window says so once.
+  testing::internal::CaptureStderr();
+  w->OpenFile1(QStringLiteral("-5,99999,0,300,-7,9,9,9,Z,Q,C494 -5,147,0,300,-7,9,9,9,Z,Q,C494 ;t;c;99;-3;40;77;-1;;12"));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("1 mended, 1 left out"), std::string::npos) << err;
   EXPECT_EQ(fw::ReportedExceptionCount(), before);
   EXPECT_EQ(w->keyN, 0);
   EXPECT_EQ(w->KCV()->Backdrop.get(), PictureS0());
@@ -152,8 +158,9 @@ TEST_F(SaveOpen, OutOfRangeValuesOpenAsDefaultsWithoutHarm) {
   const auto notes = Notes();
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].Left, 120);
-  EXPECT_EQ(notes[0].Top, 248);
-  EXPECT_EQ(notes[0].noteNo, 0);
+  EXPECT_EQ(notes[0].Top, 147);
+  EXPECT_EQ(notes[0].noteNo, 59);  // B3, the natural of its row
+  EXPECT_EQ(notes[0].note, QStringLiteral("B394"));
   EXPECT_EQ(notes[0].ve, QStringLiteral("9"));
   EXPECT_EQ(notes[0].dr, QStringLiteral("4"));
   EXPECT_EQ(w->ICV(1)->Backdrop.get(), Picturen4());

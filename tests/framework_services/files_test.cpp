@@ -11,7 +11,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "framework/FileRead.h"
 #include "framework/Files.h"
+#include "bounded_child.h"
+
+#include <sys/stat.h>
 
 using namespace fw;
 
@@ -380,6 +384,57 @@ TEST(FileTypesAtExitDeathTest, TypesThatLiveToTheEndFindTheRegistry) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// Only a regular file is read, up to the bound and one byte past it:
+// FIFOs and devices, also behind a link, are looked at and never read
+// (they waited for ever, or read until memory ran out).
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndNeverPastTheirBound) {
+  const QString dir = tmp_.path();
+  MakeFile("ten", "0123456789");
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir + "/fifo").constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dir + "/zero"));
+  ASSERT_TRUE(QFile::link(dir + "/fifo", dir + "/tofifo"));
+  ASSERT_TRUE(QFile::link(dir + "/ten", dir + "/toten"));
+  ASSERT_TRUE(QFile::link(dir + "/gone", dir + "/dangling"));
+  const struct {
+    const char* path;  // under the folder, or absolute
+    int64_t bound;
+    RegularFileRead::Status status;
+    QByteArray bytes;
+  } cases[] = {
+      {"ten", 10, RegularFileRead::Read, "0123456789"},
+      {"toten", 10, RegularFileRead::Read, "0123456789"},
+      {"ten", 9, RegularFileRead::TooLarge, ""},
+      {"fifo", 1000, RegularFileRead::NotAFile, ""},
+      {"tofifo", 1000, RegularFileRead::NotAFile, ""},
+      {"zero", 1000, RegularFileRead::NotAFile, ""},
+      {"/dev/null", 1000, RegularFileRead::NotAFile, ""},
+      {"", 1000, RegularFileRead::Folder, ""},
+      {"missing", 1000, RegularFileRead::Missing, ""},
+      {"dangling", 1000, RegularFileRead::Missing, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const QString path = c.path[0] == '/' ? QString::fromLatin1(c.path) : dir + "/" + QString::fromLatin1(c.path);
+    std::string why;
+    EXPECT_TRUE(testsupport::InBoundedChild([&] {
+      const RegularFileRead r = ReadRegularFile(path, c.bound);
+      return r.status == c.status && r.bytes == c.bytes;
+    }, &why)) << why;
+  }
+  // A file whose size reads 0 (the kernel's own files) is read to its end,
+  // and refused once it holds more than the bound.
+  const RegularFileRead maps = ReadRegularFile("/proc/self/maps", 1 << 20);
+  ASSERT_EQ(maps.status, RegularFileRead::Read);
+  EXPECT_GT(maps.bytes.size(), 100);
+  EXPECT_EQ(ReadRegularFile("/proc/self/maps", 100).status, RegularFileRead::TooLarge);
+  // A file that cannot be read (as anyone but root).
+  if (geteuid() != 0) {
+    MakeFile("locked", "secret");
+    QFile::setPermissions(dir + "/locked", QFileDevice::Permissions());
+    EXPECT_EQ(ReadRegularFile(dir + "/locked", 100).status, RegularFileRead::Unreadable);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The JSON object and Base64.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 
 #include "framework/Base64.h"
@@ -75,6 +76,29 @@ TEST(JsonItem, RoundTripThroughText) {
   EXPECT_EQ(back.Names(), QStringList({"z", "a"}));
   EXPECT_EQ(back.ToString(), j.ToString());
   EXPECT_EQ(back.Value("a").toString(), "x/y");
+}
+
+// Names are read in their order, once each, escaped or not; a text of many
+// members is read in time linear in its length (each name was looked for
+// among all before it: 100,000 members took over a minute).
+TEST(JsonItem, ManyMembersLoadInLinearTime) {
+  JSONItem names(QString::fromUtf8("{\"曲\":1,\"\\u66f2x\":2,\"a\\\"b\":3,\"曲\":4,\"c\":{\"d\":5}}"));
+  EXPECT_EQ(names.Names(), QStringList({QString::fromUtf8("曲"), QString::fromUtf8("曲x"), "a\"b", "c"}));
+  EXPECT_EQ(JsonToInteger(names.Value(QString::fromUtf8("曲"))), 4);
+
+  constexpr int kMembers = 100000;
+  QString text = QStringLiteral("{");
+  for (int i = 0; i < kMembers; ++i) text += QStringLiteral("\"m%1\":%1,").arg(i);
+  text += QStringLiteral("\"last\":0}");
+  QElapsedTimer timer;
+  timer.start();
+  JSONItem many(text);
+  const qint64 ms = timer.elapsed();
+  ASSERT_EQ(many.Count(), kMembers + 1);
+  EXPECT_EQ(many.NameAt(54321), "m54321");
+  EXPECT_EQ(many.NameAt(kMembers), "last");
+  // About 70 ms on a loaded machine.
+  EXPECT_LT(ms, 3000) << "members are read in quadratic time";
 }
 
 TEST(Base64, KnownVectorsAndLines) {

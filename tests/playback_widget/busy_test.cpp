@@ -131,9 +131,9 @@ TEST_F(BusyFlags, EveryGuardedHandlerIgnoresTheUserForTheFlagsItTests) {
        }},
       {"App.Event_OpenDocument", kAll,
        [this](MW_MW& w) {
-         testing::internal::CaptureStderr();
+         const size_t before = asked.size();
          app->Event_OpenDocument(fw::FolderItem::FromPath(UnreadableScore()));
-         return !testing::internal::GetCapturedStderr().empty();
+         return asked.size() > before;  // the file was looked at and told
        }},
       {"FileOpen_Action", kAll,
        [this](MW_MW& w) {

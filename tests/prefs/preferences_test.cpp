@@ -7,6 +7,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Pictures.h"
 #include "files/PreferencesFile.h"
@@ -305,6 +313,55 @@ TEST_F(PrefsWindow, AFolderInPlaceOfTheFileStartsWithDefaults) {
   EXPECT_EQ(ThrownSinceOpen(), 0);
   ExpectStartDefaults(w);
   ExpectOpenedCompletely(w);
+}
+
+// A FIFO or a device in the place of the file starts with the defaults
+// at once, with one line on stderr, as a file that is no JSON does: before,
+// a FIFO kept the window from ever opening and /dev/zero was read until
+// memory ran out. A file past the bound is not read either.
+TEST_F(PrefsWindow, WhatIsNotARegularFileStartsWithDefaultsAtOnce) {
+  const QString path = prefstest::PrefsFilePath();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+      {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }},
+      {"past the bound",
+       [&] { prefstest::WritePrefs("{\"backFlag\":5" + QByteArray(prefs::kMaxFileBytes, ' ') + "}"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    prefstest::RemovePrefs();
+    QDir().mkpath(prefstest::PrefsFolderPath());
+    c.make();
+    // Should the read wait on the FIFO, a writer that comes and goes ends
+    // the wait after some seconds, and the test fails instead of hanging.
+    std::mutex m;
+    std::condition_variable cv;
+    bool opened = false, released = false;
+    std::thread guard([&] {
+      std::unique_lock<std::mutex> lock(m);
+      if (cv.wait_for(lock, std::chrono::seconds(5), [&] { return opened; })) return;
+      const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+      released = true;
+    });
+    testing::internal::CaptureStderr();
+    MW_MW& w = Open();
+    const std::string err = testing::internal::GetCapturedStderr();
+    {
+      std::lock_guard<std::mutex> lock(m);
+      opened = true;
+    }
+    cv.notify_all();
+    guard.join();
+    EXPECT_FALSE(released) << "the window waited for the preferences";
+    EXPECT_NE(err.find("Chordwell.json"), std::string::npos) << err;
+    EXPECT_EQ(ThrownSinceOpen(), 0);
+    ExpectStartDefaults(w);
+    ExpectOpenedCompletely(w);
+  }
 }
 
 TEST_F(PrefsWindow, APositionOffEveryScreenCentresTheWindow) {

@@ -3,16 +3,22 @@
 // database, the glyph coverage and the painted pixels themselves.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
+
+#include "test_support.h"
 
 namespace {
 
@@ -122,4 +128,46 @@ TEST(JapaneseText, DefaultFallbackAlsoReachesAJapaneseFont) {
     EXPECT_GT(InkPixels(glyphs.back()), 40);
   }
   EXPECT_NE(glyphs[0], glyphs[1]);
+}
+
+// The real program on a system without a Japanese font (fontconfig given
+// no font at all) says so once, naming the fonts it looks for, and goes
+// on; before, its texts were empty boxes without a word.
+TEST(JapaneseText, AProgramWithoutAJapaneseFontSaysSoOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + dir.path().toUtf8() + "/cache</cachedir></fontconfig>\n");
+  conf.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("HOME"), dir.path());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/.config"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), dir.path() + QStringLiteral("/.local/share"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+  env.insert(QStringLiteral("CHORDWELL_AUDIO_DRIVER"), QStringLiteral("none"));
+  env.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.setReadChannel(QProcess::StandardError);
+  program.start(testsupport::BinaryDir() + QStringLiteral("/chordwell"), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  const QByteArray line = "no Japanese font is installed (looked for IPAPGothic, IPAexGothic, IPAGothic";
+  QByteArray err;
+  for (int i = 0; i < 30 && !err.contains(line) && program.state() == QProcess::Running; ++i) {
+    program.waitForReadyRead(500);
+    err += program.readAllStandardError();
+  }
+  // The start-up timer shows the rest of the window 1.5 s on, in more fonts.
+  for (int i = 0; i < 4 && program.state() == QProcess::Running; ++i) {
+    program.waitForReadyRead(500);
+    err += program.readAllStandardError();
+  }
+  const bool running = program.state() == QProcess::Running;
+  program.kill();
+  program.waitForFinished(10000);
+  err += program.readAllStandardError();
+  EXPECT_TRUE(running) << "the program goes on: " << err.toStdString();
+  EXPECT_EQ(err.count(line), 1) << err.toStdString();
 }
