@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/PrintPictures.h"
+
 namespace {
 
 // Steps of every getter: a loaded picture is returned as it is; otherwise
@@ -48,4 +50,24 @@ const PictureEntry* FindPictureEntry(const QString& file) {
 fw::PictureRef PictureByFile(const QString& file) {
   const PictureEntry* e = FindPictureEntry(file);
   return e ? e->getter() : fw::PictureRef();
+}
+
+fw::PictureRef PrintPicture(const fw::PictureRef& shown) {
+  if (!shown) return shown;
+  // Found once for each picture of the catalogue, which stays for the run
+  // as its finer drawing does.
+  static std::map<const fw::Picture*, fw::PictureRef> finer;
+  const auto it = finer.find(shown.get());
+  if (it != finer.end()) return it->second;
+  fw::PictureRef found;
+  for (const PictureEntry& e : PictureCatalogue()) {
+    const QString file = QString::fromLatin1(e.file);
+    if (!printpictures::IsPrinted(file) || e.getter().get() != shown.get()) continue;
+    found = fw::PictureOpenFromApp(printpictures::Folder() + QLatin1Char('/') + file);
+    if (!found) return shown;  // tried again at the next print
+    if (e.transparent) found->SetTransparent(1);
+    finer.emplace(shown.get(), found);
+    return found;
+  }
+  return shown;
 }

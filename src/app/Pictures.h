@@ -30,3 +30,9 @@ const PictureEntry* FindPictureEntry(const QString& file);
 // The picture of a file name: nil for a name the catalogue lacks, and
 // while its file does not open.
 fw::PictureRef PictureByFile(const QString& file);
+
+// The finer drawing of a picture that printed pages show (app/PrintPictures.h:
+// the same picture at kPrintScale times its size, with its transparency),
+// for the printer; the picture itself for any other picture, and where the
+// finer file does not open.
+fw::PictureRef PrintPicture(const fw::PictureRef& shown);
