@@ -241,7 +241,9 @@ void Grabbing(F&& grab) {
 
 BulkChange::BulkChange(QWidget* window) {
   ++g_bulkChanges;
-  if (window && window->isVisible() && !QWidget::mouseGrabber()) {
+  // Qt's walk is costly only while the pointer is over the window.
+  if (window && window->isVisible() && !QWidget::mouseGrabber() &&
+      window->rect().contains(window->mapFromGlobal(QCursor::pos()))) {
     Grabbing([window] { window->grabMouse(); });
     if (QWidget::mouseGrabber() == window) grabbed_ = window;
   }

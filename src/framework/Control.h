@@ -231,9 +231,10 @@ class RepaintsHeld {
 //    under the pointer: Qt does that for every widget it shows while the
 //    pointer is over the window, by a walk over all the window's widgets,
 //    which again makes the command cost the square of the controls it
-//    writes. The window holds the pointer for the command's time (unless
-//    another widget holds it already); the pointer's enter and exit follow
-//    its next move, as they would for a control that moved under it.
+//    writes. The window holds the pointer for the command's time when the
+//    pointer is over it (unless another widget holds it already); the
+//    pointer's enter and exit follow its next move, as they would for a
+//    control that moved under it.
 // What is shown once the command ends is the same. Scopes nest.
 class BulkChange {
  public:
