@@ -39,6 +39,11 @@
 //   events       0.002 / 0.002  0.004 / 0.004  0.012 / 0.012      -     / 0.05
 //   scroll       0.03 / 0.03    0.05 / 0.05    0.09 / 0.08        -     / 0.26
 //   bar clear    0.04 / 0.03    0.09 / 0.06    0.36 / 0.35        -     / 1.41
+// On a private Xvfb (--on-x), total seconds, before the notes of an opening
+// were written in bulk (fw::BulkChange) and after:
+//   notes          1,000          2,000         19,999
+//   open         0.10 / 0.04    0.15 / 0.06    8.0 / 0.67
+//   stacked      2.56 / 0.03   10.9  / 0.08   (over 2 min) / 0.58
 // A bar clear closes its notes one by one, and each close moves every later
 // note down its set (and renames its widget): it costs the bar's notes
 // times the score's, here 36 notes in a bar.

@@ -52,21 +52,17 @@ fw::PictureRef PictureByFile(const QString& file) {
   return e ? e->getter() : fw::PictureRef();
 }
 
-fw::PictureRef PrintPicture(const fw::PictureRef& shown) {
+fw::PictureRef PrintPictureSet::Of(const fw::PictureRef& shown) {
   if (!shown) return shown;
-  // Found once for each picture of the catalogue, which stays for the run
-  // as its finer drawing does.
-  static std::map<const fw::Picture*, fw::PictureRef> finer;
-  const auto it = finer.find(shown.get());
-  if (it != finer.end()) return it->second;
-  fw::PictureRef found;
+  const auto it = finer_.find(shown.get());
+  if (it != finer_.end()) return it->second;
   for (const PictureEntry& e : PictureCatalogue()) {
     const QString file = QString::fromLatin1(e.file);
     if (!printpictures::IsPrinted(file) || e.getter().get() != shown.get()) continue;
-    found = fw::PictureOpenFromApp(printpictures::Folder() + QLatin1Char('/') + file);
-    if (!found) return shown;  // tried again at the next print
-    if (e.transparent) found->SetTransparent(1);
-    finer.emplace(shown.get(), found);
+    fw::PictureRef found = fw::PictureOpenFromApp(printpictures::Folder() + QLatin1Char('/') + file);
+    if (!found) found = shown;
+    else if (e.transparent) found->SetTransparent(1);
+    finer_.emplace(shown.get(), found);
     return found;
   }
   return shown;

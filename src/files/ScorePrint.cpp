@@ -107,6 +107,7 @@ bool MW_MW::FilePrint_Action() {
   // The pages are drawn on the printer itself, at its resolution: the page
   // scaled into the printable area with the page picture's layout, its
   // texts as text and its pictures from their finer drawings.
+  PrintPictureSet finer;
   QPainter* painter = printer->Painter();
   const QRect to = scoreprint::FitPage(printer->Width(), printer->Height());
   for (int p = 0; p < pageCount; ++p) {
@@ -118,7 +119,7 @@ bool MW_MW::FilePrint_Action() {
     painter->translate(to.x(), to.y());
     painter->scale(double(to.width()) / scoreprint::kPageWidth, double(to.height()) / scoreprint::kPageHeight);
     fw::Graphics g(painter, scoreprint::kPageWidth, scoreprint::kPageHeight);
-    DrawPage(g, *this, placed, p, PrintPicture);
+    DrawPage(g, *this, placed, p, [&finer](const fw::PictureRef& shown) { return finer.Of(shown); });
     painter->restore();
   }
   return false;
