@@ -17,9 +17,15 @@
 //              half the size in the staff's first 30 bars, doubled
 //   progression  converting a chord progression into accompaniment
 //              (ChangeCordToNote) until the score holds about that many notes
+//   stacked    opening a score whose notes all stand on one place, one
+//              over the other; stacked clear: clearing it
 // Limits: every operation at 2,000 notes under 1 s, at 20,000 notes under
-// 5 s (the exit status is 1 when one is over). The process's peak memory is
-// printed at the end. "--ops=open,clear" measures only those operations.
+// 5 s, an opening under 3 s (the exit status is 1 when one is over).
+// With --on-x it runs on the X display that DISPLAY names instead of
+// offscreen (scripts/bench_display.sh starts a private Xvfb for it): there
+// Qt does for each widget it shows what it does not do offscreen. The
+// process's peak memory is printed at the end. "--ops=open,clear" measures
+// only those operations.
 //
 // Measured on this machine (15 cores, RelWithDebInfo, other builds running),
 // total seconds, before the window's work per change became proportional to
@@ -33,6 +39,11 @@
 //   events       0.002 / 0.002  0.004 / 0.004  0.012 / 0.012      -     / 0.05
 //   scroll       0.03 / 0.03    0.05 / 0.05    0.09 / 0.08        -     / 0.26
 //   bar clear    0.04 / 0.03    0.09 / 0.06    0.36 / 0.35        -     / 1.41
+// On a private Xvfb (--on-x), total seconds, before the notes of an opening
+// were written in bulk (fw::BulkChange) and after:
+//   notes          1,000          2,000         19,999
+//   open         0.10 / 0.04    0.15 / 0.06    8.0 / 0.67
+//   stacked      2.56 / 0.03   10.9  / 0.08   (over 2 min) / 0.58
 // A bar clear closes its notes one by one, and each close moves every later
 // note down its set (and renames its widget): it costs the bar's notes
 // times the score's, here 36 notes in a bar.
@@ -45,6 +56,7 @@
 #include <QTemporaryDir>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -109,8 +121,9 @@ int32_t NoteCount(MW_MW& w) {
 }
 
 // A score of `notes` notes in chords of four, a sixteenth apart, spread
-// over `bars` bars at most (as densely as it takes).
-scorefile::Score MakeScore(int notes, int bars) {
+// over `bars` bars at most (as densely as it takes); stacked, every note
+// stands on one place of the first bar, one on top of the other.
+scorefile::Score MakeScore(int notes, int bars, bool stacked = false) {
   scorefile::Score s;
   s.header.tempo = 8;
   const int groups = (notes + 3) / 4;
@@ -119,8 +132,8 @@ scorefile::Score MakeScore(int notes, int bars) {
     const int g = i / 4;
     const int slot = groups <= places ? g : int(int64_t(g) * places / groups);
     scorefile::Note n;
-    n.Left = 120 + (slot / 9) * 144 + (slot % 9) * 16;
-    n.Top = 99 + 3 * ((g * 5 + (i % 4) * 2) % 30);
+    n.Left = stacked ? 136 : 120 + (slot / 9) * 144 + (slot % 9) * 16;
+    n.Top = stacked ? 117 : 99 + 3 * ((g * 5 + (i % 4) * 2) % 30);
     const notes::RowPitch pitch = notes::PitchOfRow(n.Top, 0, 0);
     n.position = notes::UsesUGlyphs(n.Top, notes::GlyphBands::Entry);
     n.noteNo = pitch.noteNo;
@@ -144,7 +157,9 @@ void Print(int size, const std::vector<Row>& rows, int& status) {
   const double limit = size <= 2000 ? 1.0 : size <= 20000 ? 5.0 : 1e9;
   std::printf("  %-12s %9s %9s %9s\n", "", "handler", "loop", "total");
   for (const Row& r : rows) {
-    const bool over = r.cost.total() > limit;
+    // Every score the reader takes (up to 20,000 notes) opens within 3 s.
+    const bool opening = std::strcmp(r.name, "open") == 0 || std::strcmp(r.name, "stacked") == 0;
+    const bool over = r.cost.total() > (opening && size <= 20000 ? std::min(limit, 3.0) : limit);
     if (over) status = 1;
     std::printf("  %-12s %8.3fs %8.3fs %8.3fs   (%d notes after)%s\n", r.name, r.cost.handler, r.cost.loop,
                 r.cost.total(), r.notesAfter, over ? "  OVER" : "");
@@ -184,6 +199,13 @@ int Measure(int size) {
   add("bar cut", [&] { w.BarDelete(); });
   add("bar paste", [&] { w.BarCopy(); });
   add("clear", [&] { w.ClearNotes(); }, true);
+
+  // Every note on one place: each note's widget lies over all the others.
+  if (Wanted("stacked") || Wanted("stacked clear")) {
+    const QString stacked = scorefile::ScoreLine(MakeScore(size, 600, true));
+    add("stacked", [&] { w.OpenFile1(stacked); }, true);
+    add("stacked clear", [&] { w.ClearNotes(); }, true);
+  }
 
   if (Wanted("repeat")) {
     Measured([&] { w.OpenFile1(scorefile::ScoreLine(MakeScore(size / 2, 30))); });
@@ -230,8 +252,10 @@ long PeakMegabytes() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool onDisplay = false;
+  for (int i = 1; i < argc; ++i) onDisplay = onDisplay || std::strcmp(argv[i], "--on-x") == 0;
   QTemporaryDir home;
-  UseOffscreenAndTemporaryHome(home.path());
+  UseOffscreenAndTemporaryHome(home.path(), !onDisplay);
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication qapp(argc, argv);
   fw::SetResourcesFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/resources"));
@@ -247,7 +271,7 @@ int main(int argc, char** argv) {
     if (end && *end == 0 && n > 0) sizes.push_back(int(n));
     else if (std::strncmp(argv[i], "--ops=", 6) == 0)
       gOperations = QString::fromUtf8(argv[i] + 6).split(QLatin1Char(','));
-    else rest.push_back(argv[i]);
+    else if (std::strcmp(argv[i], "--on-x") != 0) rest.push_back(argv[i]);
   }
   if (sizes.empty()) sizes = {1000, 5000, 20000};
 

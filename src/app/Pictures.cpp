@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/PrintPictures.h"
+
 namespace {
 
 // Steps of every getter: a loaded picture is returned as it is; otherwise
@@ -48,4 +50,20 @@ const PictureEntry* FindPictureEntry(const QString& file) {
 fw::PictureRef PictureByFile(const QString& file) {
   const PictureEntry* e = FindPictureEntry(file);
   return e ? e->getter() : fw::PictureRef();
+}
+
+fw::PictureRef PrintPictureSet::Of(const fw::PictureRef& shown) {
+  if (!shown) return shown;
+  const auto it = finer_.find(shown.get());
+  if (it != finer_.end()) return it->second;
+  for (const PictureEntry& e : PictureCatalogue()) {
+    const QString file = QString::fromLatin1(e.file);
+    if (!printpictures::IsPrinted(file) || e.getter().get() != shown.get()) continue;
+    fw::PictureRef found = fw::PictureOpenFromApp(printpictures::Folder() + QLatin1Char('/') + file);
+    if (!found) found = shown;
+    else if (e.transparent) found->SetTransparent(1);
+    finer_.emplace(shown.get(), found);
+    return found;
+  }
+  return shown;
 }

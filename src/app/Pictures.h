@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "framework/Picture.h"
@@ -30,3 +31,18 @@ const PictureEntry* FindPictureEntry(const QString& file);
 // The picture of a file name: nil for a name the catalogue lacks, and
 // while its file does not open.
 fw::PictureRef PictureByFile(const QString& file);
+
+// The finer drawings of the pictures that printed pages show
+// (app/PrintPictures.h: the same pictures at kPrintScale times their size,
+// with their transparency), for one print: each opens on first use and all
+// are dropped with the object (the page background alone is 16 million
+// pixels).
+class PrintPictureSet {
+ public:
+  // The finer drawing of a picture; the picture itself for any other
+  // picture, and where the finer file does not open.
+  fw::PictureRef Of(const fw::PictureRef& shown);
+
+ private:
+  std::map<const fw::Picture*, fw::PictureRef> finer_;
+};

@@ -126,6 +126,9 @@ void ApplyScore(MW_MW& w, const Score& score, bool listPlay) {
   w.TCV()->Backdrop = PictureByFile(staff::TimePictureName(w.timeN));
   w.MCV()->Backdrop = staff::UsesSecondSheet(w.timeN) ? PictureSheet2() : PictureSheet1();
 
+  // The notes are written in bulk: they paint once, as the opening returns
+  // to the event loop.
+  const fw::BulkChange bulk(&w);
   for (const Note& n : score.notes)
     w.CopyNote(n.Left, n.Top, n.position, n.noteNo, n.nline, n.sf, n.sib, n.ks, n.ve, n.dr, n.note);
   w.NoteChanged = false;

@@ -34,21 +34,40 @@ QRect FitPage(int areaWidth, int areaHeight) {
 
 namespace {
 
-// A page picture with the background and the score header.
-fw::PictureRef NewPage(MW_MW& w) {
-  auto page = fw::MakeShared<fw::Picture>(scoreprint::kPageWidth, scoreprint::kPageHeight);
-  fw::Graphics g = page->NewGraphics();
-  g.DrawPicture(PicturePSheet(), 0, 0);
+// A note as a page shows it.
+struct Placed {
+  scoreprint::Place at;
+  fw::PictureRef glyph;
+  fw::PictureRef accidental;
+};
+
+// Draws one page in page pixels: the background and the score header, then
+// the notes of the page. Each picture is drawn at its own size at its
+// place; `finer` gives the picture to draw there (for the printer, its finer
+// drawing, scaled into the same rectangle).
+template <class Finer>
+void DrawPage(fw::Graphics& g, MW_MW& w, const std::vector<Placed>& notes, int page, Finer finer) {
+  auto put = [&](const fw::PictureRef& shown, int x, int y) {
+    if (!shown) return;
+    const fw::PictureRef drawn = finer(shown);
+    if (drawn.get() == shown.get()) g.DrawPicture(shown, x, y);
+    else g.DrawPicture(drawn, x, y, shown->Width(), shown->Height(), 0, 0, drawn->Width(), drawn->Height());
+  };
+  put(PicturePSheet(), 0, 0);
   g.SetTextSize(14);
   g.SetItalic(true);
   g.DrawString(w.EF(0)->Text, 135, 39);
   g.DrawString(w.EF(1)->Text, 560, 47);
   g.DrawString(w.ST(11)->Text, 23, 77);
-  g.DrawPicture(PictureTe(), 22, 82);
+  put(PictureTe(), 22, 82);
   g.DrawString(w.ST(5)->Text, 40, 96);
-  g.DrawPicture(w.TCV()->Backdrop.get(), 40, 111);
-  g.DrawPicture(w.KCV()->Backdrop.get(), 50, 102);
-  return page;
+  put(w.TCV()->Backdrop.get(), 40, 111);
+  put(w.KCV()->Backdrop.get(), 50, 102);
+  for (const Placed& n : notes) {
+    if (n.at.page != page) continue;
+    put(n.glyph, n.at.x, n.at.y);  // a note without a glyph draws none
+    put(n.accidental, n.at.x, n.at.y + 8);
+  }
 }
 
 }  // namespace
@@ -65,11 +84,6 @@ bool MW_MW::FilePrint_Action() {
   MSB()->Value = 0;
 
   // Every page the notes reach, the first always.
-  struct Placed {
-    scoreprint::Place at;
-    fw::PictureRef glyph;
-    fw::PictureRef accidental;
-  };
   std::vector<Placed> placed;
   int pageCount = 1;
   for (int32_t i = 1;; ++i) {
@@ -79,24 +93,34 @@ bool MW_MW::FilePrint_Action() {
     pageCount = std::max(pageCount, at.page + 1);
     placed.push_back({at, n->Backdrop.get(), notes::AccidentalPicture(n->sib)});
   }
-  std::vector<fw::PictureRef> pages;
-  for (int p = 0; p < pageCount; ++p) pages.push_back(NewPage(*this));
-  for (const Placed& n : placed) {
-    fw::Graphics g = pages[size_t(n.at.page)]->NewGraphics();
-    g.DrawPicture(n.glyph, n.at.x, n.at.y);  // a note without a glyph draws none
-    g.DrawPicture(n.accidental, n.at.x, n.at.y + 8);
+  const auto asShown = [](const fw::PictureRef& p) { return p; };
+  printerP = fw::MakeShared<fw::Picture>(scoreprint::kPageWidth, scoreprint::kPageHeight);
+  {
+    fw::Graphics g = printerP->NewGraphics();
+    DrawPage(g, *this, placed, 0, asShown);
   }
-  printerP = pages.front();
 
   fw::PrinterSetup setup;
   setup.SetSetupString(PageSetupString());
   fw::Shared<fw::PrinterGraphics> printer = fw::OpenPrinterDialog(setup, this);
   if (!printer) return false;
+  // The pages are drawn on the printer itself, at its resolution: the page
+  // scaled into the printable area with the page picture's layout, its
+  // texts as text and its pictures from their finer drawings.
+  PrintPictureSet finer;
+  QPainter* painter = printer->Painter();
   const QRect to = scoreprint::FitPage(printer->Width(), printer->Height());
-  for (size_t p = 0; p < pages.size(); ++p) {
+  for (int p = 0; p < pageCount; ++p) {
     if (p > 0 && !printer->NextPage()) break;
-    printer->DrawPicture(pages[p], to.x(), to.y(), to.width(), to.height(), 0, 0, scoreprint::kPageWidth,
-                         scoreprint::kPageHeight);
+    painter->save();
+    // Pictures go into the document as they are: no lossy compression
+    // blurs the edges of the glyphs.
+    painter->setRenderHint(QPainter::LosslessImageRendering, true);
+    painter->translate(to.x(), to.y());
+    painter->scale(double(to.width()) / scoreprint::kPageWidth, double(to.height()) / scoreprint::kPageHeight);
+    fw::Graphics g(painter, scoreprint::kPageWidth, scoreprint::kPageHeight);
+    DrawPage(g, *this, placed, p, [&finer](const fw::PictureRef& shown) { return finer.Of(shown); });
+    painter->restore();
   }
   return false;
 }

@@ -6,7 +6,10 @@
 // at x 77; a page holds ten rows. A score longer than a page goes on over
 // further pages with the same layout. Each page goes to the printer as the
 // 605 × 855 page of the design, scaled to fit the printer's printable area
-// with its proportions kept, at the top, centred from left to right.
+// with its proportions kept, at the top, centred from left to right. It is
+// drawn there afresh at the printer's resolution, not copied from the page
+// picture: its texts as text, its pictures from their finer drawings
+// (app/PrintPictures.h).
 #pragma once
 
 #include <QRect>

@@ -131,7 +131,11 @@ class Canvas::View : public QWidget {
   bool event(QEvent* e) override {
     // Qt asks every widget it shows to paint on the next pass (UpdateLater);
     // a canvas that cannot be seen then has nothing to paint (UpdateView).
-    if (e->type() == QEvent::UpdateLater && !c_->CanBeSeen()) return true;
+    // One that can is marked on the widget below it (MarkForPaint).
+    if (e->type() == QEvent::UpdateLater) {
+      if (c_->CanBeSeen()) c_->MarkForPaint(rect());
+      return true;
+    }
     if (e->type() == QEvent::KeyPress && c_->AcceptTabs) {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
@@ -280,7 +284,9 @@ void Canvas::Scroll(int dx, int dy) {
 
 void Canvas::Refresh(bool) {
   ClearOverlay();
-  if (CanBeSeen()) view_->repaint();
+  if (!CanBeSeen()) return;
+  if (BulkChange::Active()) MarkForPaint(view_->rect());
+  else view_->repaint();
 }
 
 void Canvas::Invalidate(bool) {

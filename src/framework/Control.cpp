@@ -1,10 +1,12 @@
 #include "framework/Control.h"
 
 #include <QCursor>
+#include <cstdio>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QRegion>
 
+#include "framework/Application.h"
 #include "framework/Guard.h"
 #include "framework/Window.h"
 
@@ -211,8 +213,59 @@ RepaintsHeld::~RepaintsHeld() {
   if (w_) w_->setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
+namespace {
+
+int g_bulkChanges = 0;
+
+// Platforms without a window system (offscreen) keep the pointer's place
+// but cannot grab it, and say so on every grab: that line is not news.
+QtMessageHandler g_previousHandler = nullptr;
+void QuietAboutGrabs(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text == QLatin1String("This plugin does not support grabbing the mouse")) return;
+  if (g_previousHandler) g_previousHandler(type, context, text);
+  else std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+template <class F>
+void Grabbing(F&& grab) {
+  if (!HeadlessPlatform()) {
+    grab();
+    return;
+  }
+  g_previousHandler = qInstallMessageHandler(QuietAboutGrabs);
+  grab();
+  qInstallMessageHandler(g_previousHandler);
+}
+
+}  // namespace
+
+BulkChange::BulkChange(QWidget* window) {
+  ++g_bulkChanges;
+  // Qt's walk is costly only while the pointer is over the window.
+  if (window && window->isVisible() && !QWidget::mouseGrabber() &&
+      window->rect().contains(window->mapFromGlobal(QCursor::pos()))) {
+    Grabbing([window] { window->grabMouse(); });
+    if (QWidget::mouseGrabber() == window) grabbed_ = window;
+  }
+}
+
+BulkChange::~BulkChange() {
+  --g_bulkChanges;
+  if (grabbed_ && QWidget::mouseGrabber() == grabbed_.data()) Grabbing([this] { grabbed_->releaseMouse(); });
+}
+
+bool BulkChange::Active() { return g_bulkChanges > 0; }
+
+void RectControl::MarkForPaint(const QRect& area) {
+  if (!widget_ || !widget_->isVisible()) return;
+  if (QWidget* below = widget_->parentWidget()) below->update(area.translated(widget_->pos()) & widget_->geometry());
+  else widget_->update(area);
+}
+
 void RectControl::Refresh(bool) {
-  if (widget_) widget_->repaint();
+  if (!widget_) return;
+  if (BulkChange::Active()) MarkForPaint(widget_->rect());
+  else widget_->repaint();
 }
 
 void RectControl::Invalidate(bool) {

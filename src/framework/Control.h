@@ -168,6 +168,13 @@ class RectControl : public Control {
   // Re-reads ShownText() into the widget's accessible name; every kind
   // calls it when what it shows changes.
   void RefreshAccessibleName();
+  // Marks an area of the control (its own coordinates) for the next paint
+  // on the widget it lies on. Qt paints a widget marked by itself after a
+  // walk over every sibling widget above it; controls that overlap by the
+  // thousand (notes on one place) would make that walk cost the square of
+  // their number, while one marked area of the widget below costs one
+  // walk and paints the same.
+  void MarkForPaint(const QRect& area);
 
   // Raised by the widget; guarded.
   void DispatchEnter();
@@ -209,6 +216,37 @@ class RepaintsHeld {
 
  private:
   QPointer<QWidget> w_;
+};
+
+// A command that writes thousands of controls one after the other (the
+// notes of a score being opened) holds one of these while it writes. While
+// one lives:
+//  - Refresh(true) of a control marks it for the next paint instead of
+//    painting it at once, as Invalidate does: the controls paint once, when
+//    the command returns to the event loop. An immediate repaint of a
+//    control repaints every control it overlaps too, so controls written one
+//    over the other (notes on one place) would cost the square of their
+//    number.
+//  - A control shown in the window given does not look for the control
+//    under the pointer: Qt does that for every widget it shows while the
+//    pointer is over the window, by a walk over all the window's widgets,
+//    which again makes the command cost the square of the controls it
+//    writes. The window holds the pointer for the command's time when the
+//    pointer is over it (unless another widget holds it already); the
+//    pointer's enter and exit follow its next move, as they would for a
+//    control that moved under it.
+// What is shown once the command ends is the same. Scopes nest.
+class BulkChange {
+ public:
+  explicit BulkChange(QWidget* window = nullptr);
+  ~BulkChange();
+  BulkChange(const BulkChange&) = delete;
+  BulkChange& operator=(const BulkChange&) = delete;
+  // Whether a scope lives.
+  static bool Active();
+
+ private:
+  QPointer<QWidget> grabbed_;
 };
 
 }  // namespace fw

@@ -109,6 +109,21 @@ class PrintWindow : public PrefsWindow {
       pages.push_back(QImage(dir.filePath(f)).convertToFormat(QImage::Format_RGB32));
     return pages;
   }
+  // A part of the first page of a PDF file at that resolution.
+  static QImage RenderPart(const QString& pdf, int dpi, const QRect& part) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) return QImage();
+    QString out = pdf;
+    out.chop(4);
+    out += QStringLiteral("-part");
+    QProcess p;
+    p.start(tool, {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(dpi),
+                   QStringLiteral("-x"), QString::number(part.x()), QStringLiteral("-y"), QString::number(part.y()),
+                   QStringLiteral("-W"), QString::number(part.width()), QStringLiteral("-H"),
+                   QString::number(part.height()), pdf, out});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QImage();
+    return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+  }
   static void RemoveOld(const QString& pdf) {
     QFileInfo info(pdf);
     QString base = info.fileName();
@@ -319,6 +334,70 @@ TEST_F(PrintWindow, APrintIntoAPdfFileHoldsTheWholePage) {
         for (int x = at.left(); x <= at.right(); ++x) dark += qGray(png.pixel(x, y)) < 128;
       EXPECT_GT(dark, 4) << r.x() << "," << r.y();
     }
+  }
+}
+
+// The page goes to the printer at the printer's resolution: every picture
+// in the document is at least 300 pixels to the inch where it is printed,
+// and a note head rendered at 1,200 dpi has a sharp edge.
+TEST_F(PrintWindow, APrintedPageIsSharp) {
+  MW_MW& w = Open();
+  w.DelayTimer()->Fire();
+  AddNote(120, 144, Picturen4());
+  AddNote(600, 120, Picturen4(), 1);
+  for (auto paper : {QPageSize::A4, QPageSize::Letter}) {
+    const QString name = paper == QPageSize::A4 ? QStringLiteral("sharp-a4") : QStringLiteral("sharp-letter");
+    SCOPED_TRACE(name.toStdString());
+    const QString pdf = OutDir() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    RemoveOld(pdf);
+    AnswerWithPdf(pdf, paper);
+    w.FilePrint_Action();
+    ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "no PDF written";
+
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (tool.isEmpty()) GTEST_SKIP() << "pdfimages is not installed (scripts/setup.sh installs poppler-utils)";
+    QProcess list;
+    list.start(tool, {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
+    int pictures = 0;
+    for (const QString& line : lines.mid(2)) {
+      const QStringList f = line.simplified().split(QLatin1Char(' '));
+      if (f.size() < 14) continue;
+      ++pictures;
+      EXPECT_GE(f[12].toInt(), 300) << line.toStdString();  // x-ppi
+      EXPECT_GE(f[13].toInt(), 300) << line.toStdString();  // y-ppi
+    }
+    EXPECT_GT(pictures, 0);
+
+    // Across the left edge of the head of the note at page (77, 124), at
+    // 1,200 dpi: rows through the head's middle (page y 141 to 144, the
+    // head's centre at x 85.25), from white to the dark core in a few
+    // pixels.
+    const QSizeF paperPt = QPageSize(paper).size(QPageSize::Point);
+    const QRect fit = scoreprint::FitPage(int(paperPt.width() - 56), int(paperPt.height() - 56));
+    const double s = double(fit.width()) / scoreprint::kPageWidth;
+    const auto dots = [&](double pagePx, double margin) { return (margin + pagePx * s) * 1200 / 72; };
+    const QRect across = QRectF(QPointF(dots(77 + 1, 28 + fit.x()), dots(141, 28)),
+                                QPointF(dots(77 + 8.25, 28 + fit.x()), dots(144, 28)))
+                             .toAlignedRect();
+    const QImage zoomed = RenderPart(pdf, 1200, across);
+    ASSERT_EQ(zoomed.size(), across.size());
+    int widest = 0;
+    for (int y = 0; y < zoomed.height(); ++y) {
+      int grey = 0;
+      bool core = false;
+      for (int x = 0; x < zoomed.width(); ++x) {
+        const int g = qGray(zoomed.pixel(x, y));
+        core = core || g < 48;
+        if (g >= 48 && g < 208) ++grey;
+      }
+      EXPECT_TRUE(core) << "row " << y;
+      widest = std::max(widest, grey);
+    }
+    // One pixel of a page picture at the screen's resolution spans ten and
+    // a half pixels here, and its soft edge as many.
+    EXPECT_LE(widest, 7) << "the edge is blurred over " << widest << " pixels";
   }
 }
 

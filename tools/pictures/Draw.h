@@ -42,8 +42,12 @@ QImage PianoBody(int style);
 
 // --- tools ---
 
-// A new picture of the given size filled with one colour.
+// A new picture of the given size filled with one colour: w x h pixels, or
+// scale times as many in each direction after SetDrawingScale(scale), with
+// that device pixel ratio, so that what is drawn on it in the picture's own
+// coordinates comes out the same, finer.
 QImage Blank(int w, int h, QColor fill);
+void SetDrawingScale(int scale);
 // A painter with antialiasing on.
 void Smooth(QPainter& p);
 // The console colour behind the small opaque buttons of the body.

@@ -6,8 +6,15 @@
 
 namespace pics {
 
+namespace {
+int g_scale = 1;
+}  // namespace
+
+void SetDrawingScale(int scale) { g_scale = qMax(1, scale); }
+
 QImage Blank(int w, int h, QColor fill) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage img(w * g_scale, h * g_scale, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(g_scale);
   img.fill(fill);
   return img;
 }

@@ -1,4 +1,5 @@
-// makepictures <outdir>: draws every project picture into outdir.
+// makepictures <outdir>: draws every project picture into outdir, and the
+// pictures of printed pages again, finer, into outdir/print (app/PrintPictures.h).
 // makepictures --list: prints the picture files, one "name transparent" a line.
 #include <QDir>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 
 #include "Draw.h"
 #include "PictureFiles.h"
+#include "app/PrintPictures.h"
 
 namespace {
 
@@ -116,5 +118,24 @@ int main(int argc, char** argv) {
       ++failures;
     }
   }
+  // The printed pictures again, finer, for the printer.
+  const QString printDir = outDir + QLatin1Char('/') + printpictures::Folder();
+  if (!QDir().mkpath(printDir)) {
+    std::fprintf(stderr, "makepictures: cannot create %s\n", qPrintable(printDir));
+    return 1;
+  }
+  pics::SetDrawingScale(printpictures::kPrintScale);
+  for (const PictureFile& f : kPictureFiles) {
+    const QString name = QString::fromLatin1(f.file);
+    if (!printpictures::IsPrinted(name)) continue;
+    QImage img = Make(name);
+    if (f.transparent) CleanWhite(img);
+    else img = img.convertToFormat(QImage::Format_RGB32);
+    if (img.isNull() || !img.save(printDir + QLatin1Char('/') + name, "PNG")) {
+      std::fprintf(stderr, "makepictures: cannot write %s/%s\n", qPrintable(printpictures::Folder()), f.file);
+      ++failures;
+    }
+  }
+  pics::SetDrawingScale(1);
   return failures == 0 ? 0 : 1;
 }
