@@ -5,6 +5,7 @@
 // files hold, and shows every key of the piano released. Heard through the
 // recording note player, and once through the offline synthesiser.
 #include <QDir>
+#include <algorithm>
 
 #include "framework/FluidSynthSink.h"
 #include "playback_fixture.h"
@@ -15,6 +16,10 @@ namespace {
 // piano's ends and middle C (its key is drawn), and above C8 as the C8 row
 // writes them with a sharp or a double sharp.
 const std::vector<int> kChord{0, 20, 21, 60, 108, 109, 110};
+// The same in a score file, which holds only what the staff can write: a
+// note stands on a row from A0 to C8 and its signs move it at most three
+// steps, so 0 is not there and 20 is the A0 row with a flat.
+const std::vector<int> kFileChord{20, 21, 60, 108, 109, 110};
 
 enum class Road { Stop, Open, Error };
 struct Case {
@@ -31,8 +36,10 @@ class NotesOff : public pbtest::LibraryWindow, public ::testing::WithParamInterf
   static QByteArray ChordText(const QString& title, const std::vector<int>& notes) {
     QString records;
     // A note above C8 stands on the C8 line with its sign.
-    for (int n : notes)
-      records += QStringLiteral("136,117,0,%1,%2,%3,0,0,9,0,C494 ").arg(n).arg(std::min(n, 108)).arg(std::max(n - 108, 0));
+    for (int n : notes) {
+      const int row = std::clamp(n, 21, 108);
+      records += QStringLiteral("136,117,0,%1,%2,%3,0,0,9,0,C494 ").arg(n).arg(row).arg(n - row);
+    }
     return (records + QStringLiteral(";%1;;0;0;7;0;0;;0\r").arg(title)).toUtf8();
   }
   void WholeNotesOnTheStaff() {
@@ -55,7 +62,7 @@ class NotesOff : public pbtest::LibraryWindow, public ::testing::WithParamInterf
 
 TEST_P(NotesOff, EveryNoteOfTheScorePlayerEndsAndEveryKeyShowsReleased) {
   const Case& c = GetParam();
-  WriteEntry(QStringLiteral("a"), ChordText(QStringLiteral("a"), kChord));
+  WriteEntry(QStringLiteral("a"), ChordText(QStringLiteral("a"), kFileChord));
   Entry(QStringLiteral("b"), {62});
   Entry(QStringLiteral("other"), {76}, 7, 3);
   Refill();
@@ -70,7 +77,7 @@ TEST_P(NotesOff, EveryNoteOfTheScorePlayerEndsAndEveryKeyShowsReleased) {
   if (c.score) Press(0);
   // In the middle of the whole notes.
   RunTo(w->startT + 1'000'000);
-  ASSERT_EQ(Sounding(), kChord);
+  ASSERT_EQ(Sounding(), c.list ? kFileChord : kChord);
   ASSERT_TRUE(w->PianoCV()->HasOverlay());  // middle C drawn pressed
 
   switch (c.road) {
