@@ -31,20 +31,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks a free display number and writes it once it accepts
-# connections.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-num=$(tr -dc '0-9' <"$work/display")
-if [[ -z "$num" ]]; then
-  cat "$work/xvfb.log" >&2
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+if ! start_virtual_display "$work"; then
   echo "bench_display: the virtual X server (Xvfb) did not start" >&2
   exit 2
 fi
-DISPLAY=":$num" "$bin" --on-x "$@"
+"$bin" --on-x "$@"

@@ -75,19 +75,8 @@ user_env=(env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u XDG_CURRENT_DESKTOP -u DE
   XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_DIRS=/usr/local/share:/usr/share
   XDG_CONFIG_DIRS=/etc/xdg PULSE_CLIENTCONFIG="$work/pulse-client.conf" QT_QPA_PLATFORM=xcb)
 
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  local num
-  num=$(tr -dc '0-9' <"$work/display")
-  [[ -n "$num" ]] || fail "the virtual X server did not start"
-  export DISPLAY=":$num"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+start_xvfb() { start_virtual_display "$work" || fail "the virtual X server did not start"; }
 
 # The viewable top-level windows as "id W H X Y", largest first.
 windows() {

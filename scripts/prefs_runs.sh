@@ -52,12 +52,8 @@ failures=0
 fail() { echo "prefs_runs: FAIL: $*" >&2; failures=$((failures + 1)); }
 ok() { echo "prefs_runs: ok: $*"; }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-num=$(tr -dc '0-9' <"$work/display")
-[[ -n "$num" ]] || { echo "prefs_runs: FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$num"
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+start_virtual_display "$work" || { echo "prefs_runs: FAIL: Xvfb did not start" >&2; exit 1; }
 
 home="$work/home"
 mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$work/runtime"

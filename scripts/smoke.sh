@@ -59,22 +59,9 @@ if [[ -z "$(fc-list :lang=ja family)" ]]; then
   fail "no font for Japanese text is installed (fc-list :lang=ja is empty; install fonts-ipafont-gothic)"
 fi
 
-# A private X server on a free display: Xvfb picks the number itself and
-# writes it to the file once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-num=$(tr -dc '0-9' <"$work/display")
-if [[ -z "$num" ]]; then
-  cat "$work/xvfb.log" >&2
-  fail "the virtual X server (Xvfb) did not start"
-fi
-export DISPLAY=":$num"
+# A private X server on a free display.
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+start_virtual_display "$work" || fail "the virtual X server (Xvfb) did not start"
 
 # The program runs with its own HOME and XDG folders, on X, with no sound
 # server to find (it must stay silent, not fail).
