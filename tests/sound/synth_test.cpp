@@ -15,6 +15,7 @@
 #include "framework/AudioOutput.h"
 #include "framework/FluidSynthSink.h"
 #include "framework/NotePlayer.h"
+#include "stderr_capture.h"
 
 using namespace fw;
 
@@ -78,37 +79,6 @@ class SoundTest : public ::testing::Test {
     return PeakOf(*sink, 400);
   }
   std::unique_ptr<FluidSynthSink> sink;
-};
-
-// Writes fd 2 to a file while it lives; Lines() is what was written.
-class StderrCapture {
- public:
-  StderrCapture() : path_(dir_.filePath(QStringLiteral("stderr.txt"))) {
-    std::fflush(stderr);
-    saved_ = dup(2);
-    FILE* f = std::fopen(QFile::encodeName(path_).constData(), "w");
-    dup2(fileno(f), 2);
-    std::fclose(f);
-  }
-  ~StderrCapture() { Restore(); }
-  QStringList Lines() {
-    Restore();
-    QFile f(path_);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  }
-
- private:
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, 2);
-    close(saved_);
-    saved_ = -1;
-  }
-  QTemporaryDir dir_;
-  QString path_;
-  int saved_ = -1;
 };
 
 }  // namespace
