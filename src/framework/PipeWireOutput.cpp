@@ -9,7 +9,9 @@
 #include <spa/param/audio/format-utils.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -30,6 +32,109 @@ constexpr int kAnswerSeconds = 2;
 constexpr int kRealtimePriority = 60;
 
 std::once_flag initOnce;
+
+// The library's log, with a quiet mode: while the output connects, PipeWire's
+// own complaints (a client configuration that is not installed, no daemon)
+// are kept from stderr, and the first error is kept for the output's one
+// line. Otherwise every message goes to the library's own log as before;
+// with PIPEWIRE_DEBUG set, also while connecting. The log stays installed
+// for good: what PipeWire made while it was quiet keeps it.
+struct QuietLog {
+  spa_log log{};
+  spa_log_methods methods{};
+  spa_log* fallback = nullptr;
+  std::mutex mutex;
+  int quiet = 0;
+  QString firstError;
+};
+
+QuietLog& TheLog() {
+  static QuietLog l;
+  return l;
+}
+
+void QuietLogTv(void*, spa_log_level level, const spa_log_topic* topic, const char* file, int line, const char* func,
+                const char* fmt, va_list args) {
+  QuietLog& l = TheLog();
+  {
+    std::lock_guard<std::mutex> lock(l.mutex);
+    if (l.quiet > 0) {
+      if (level <= SPA_LOG_LEVEL_ERROR && l.firstError.isEmpty()) {
+        char text[512];
+        std::vsnprintf(text, sizeof text, fmt, args);
+        l.firstError = QString::fromLocal8Bit(text).trimmed();
+      }
+      return;
+    }
+  }
+  if (l.fallback) spa_log_logtv(l.fallback, level, topic, file, line, func, fmt, args);
+}
+
+void QuietLogT(void* object, spa_log_level level, const spa_log_topic* topic, const char* file, int line,
+               const char* func, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  QuietLogTv(object, level, topic, file, line, func, fmt, args);
+  va_end(args);
+}
+
+void QuietLogV(void* object, spa_log_level level, const char* file, int line, const char* func, const char* fmt,
+               va_list args) {
+  QuietLogTv(object, level, nullptr, file, line, func, fmt, args);
+}
+
+void QuietLogPlain(void* object, spa_log_level level, const char* file, int line, const char* func, const char* fmt,
+                   ...) {
+  va_list args;
+  va_start(args, fmt);
+  QuietLogTv(object, level, nullptr, file, line, func, fmt, args);
+  va_end(args);
+}
+
+void QuietTopicInit(void*, spa_log_topic* topic) {
+  QuietLog& l = TheLog();
+  if (l.fallback) spa_log_topic_init(l.fallback, topic);
+}
+
+// After pw_init, which makes the library's own log.
+void InstallQuietLog() {
+  QuietLog& l = TheLog();
+  l.fallback = pw_log_get();
+  l.methods.version = SPA_VERSION_LOG_METHODS;
+  l.methods.log = QuietLogPlain;
+  l.methods.logv = QuietLogV;
+  l.methods.logt = QuietLogT;
+  l.methods.logtv = QuietLogTv;
+  l.methods.topic_init = QuietTopicInit;
+  l.log.iface = SPA_INTERFACE_INIT(SPA_TYPE_INTERFACE_Log, SPA_VERSION_LOG, &l.methods, &l);
+  l.log.level = l.fallback ? l.fallback->level : SPA_LOG_LEVEL_WARN;
+  pw_log_set(&l.log);
+}
+
+// Quiet while it lives; FirstError() is the first error it kept.
+class Quiet {
+ public:
+  Quiet() : on_(!std::getenv("PIPEWIRE_DEBUG")) {
+    if (!on_) return;
+    QuietLog& l = TheLog();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    if (l.quiet++ == 0) l.firstError.clear();
+  }
+  ~Quiet() {
+    if (!on_) return;
+    QuietLog& l = TheLog();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    --l.quiet;
+  }
+  QString FirstError() const {
+    QuietLog& l = TheLog();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    return l.firstError;
+  }
+
+ private:
+  bool on_;
+};
 
 }  // namespace
 
@@ -55,9 +160,18 @@ PipeWireOutput::PipeWireOutput(::_fluid_synth_t* synth, const AudioSettings& set
 
 std::unique_ptr<PipeWireOutput> PipeWireOutput::Open(::_fluid_synth_t* synth, const AudioSettings& settings,
                                                      QString* detail) {
-  std::call_once(initOnce, [] { pw_init(nullptr, nullptr); });
+  std::call_once(initOnce, [] {
+    pw_init(nullptr, nullptr);
+    InstallQuietLog();
+  });
   std::unique_ptr<PipeWireOutput> out(new PipeWireOutput(synth, settings));
-  if (!out->Connect(detail)) return nullptr;
+  Quiet quiet;
+  if (!out->Connect(detail)) {
+    // PipeWire's own first error says more than a step that failed.
+    const QString why = quiet.FirstError();
+    if (!why.isEmpty()) *detail += QStringLiteral(" (%1)").arg(why);
+    return nullptr;
+  }
   return out;
 }
 
@@ -403,6 +517,7 @@ void PipeWireOutput::Lost(const char* what) {
 // On the reconnector's thread: what is left of the lost connection goes, and
 // a new one is begun; the core's and the stream's callbacks carry it on.
 void PipeWireOutput::Attempt() {
+  Quiet quiet;
   pw_thread_loop_lock(loop_);
   if (!closing_ && lost_.load() && !reconnecting_) {
     reconnecting_ = true;

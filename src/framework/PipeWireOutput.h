@@ -33,6 +33,10 @@
 // note then connects again, on the reconnector's thread (Reconnector.h;
 // the window's thread never waits for the daemon), with one more line on
 // stderr once the new stream runs.
+//
+// PipeWire's own messages while the output connects (a client
+// configuration that is not installed, no daemon) are kept from stderr; the
+// first error among them is part of the reason Open gives.
 #pragma once
 
 #include <QString>

@@ -342,10 +342,13 @@ TEST(SoundProblems, WithoutTheGsSoundfontVariationsPlayTheirGeneralMidiProgram) 
 TEST(SoundProblems, NoAudioOutputIsOneLineAndASilentPlayer) {
   ASSERT_TRUE(SoundFontsInstalled());
   // No sound server to reach and no ALSA device to open: every output tried
-  // is named in the one line, with its reason.
+  // is named in the one line, with its reason, and the sound libraries say
+  // nothing of their own.
   QTemporaryDir dir;
   const QByteArray noServer = "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("no-server")));
   setenv("PULSE_SERVER", noServer.constData(), 1);
+  setenv("PIPEWIRE_REMOTE", QFile::encodeName(dir.filePath(QStringLiteral("no-pipewire"))).constData(), 1);
+  unsetenv("PIPEWIRE_DEBUG");
   struct Case {
     QStringList drivers;
     QStringList named;
@@ -355,6 +358,8 @@ TEST(SoundProblems, NoAudioOutputIsOneLineAndASilentPlayer) {
       {{QStringLiteral("no-such-driver")}, {QStringLiteral("no-such-driver: ")}},
       {{QStringLiteral("pulse"), QStringLiteral("alsa"), QStringLiteral("fluidsynth:no-such-driver")},
        {QStringLiteral("pulse: "), QStringLiteral("alsa: hw:99"), QStringLiteral("fluidsynth:no-such-driver: ")}},
+      // The default order.
+      {AudioSettings().drivers, {QStringLiteral("pipewire: "), QStringLiteral("pulse: "), QStringLiteral("alsa: hw:99")}},
   };
   for (const Case& c : cases) {
     StderrCapture err;
@@ -372,6 +377,31 @@ TEST(SoundProblems, NoAudioOutputIsOneLineAndASilentPlayer) {
     for (const QString& n : c.named) EXPECT_TRUE(lines[0].contains(n)) << lines[0].toStdString();
   }
   unsetenv("PULSE_SERVER");
+  unsetenv("PIPEWIRE_REMOTE");
+}
+
+// A player that sounds says once which output it uses, also when the
+// outputs before it could not open.
+TEST(SoundProblems, APlayerThatSoundsNamesItsOutputInOneLine) {
+  ASSERT_TRUE(SoundFontsInstalled());
+  QTemporaryDir dir;
+  const QByteArray noServer = "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("no-server")));
+  setenv("PULSE_SERVER", noServer.constData(), 1);
+  setenv("PIPEWIRE_REMOTE", QFile::encodeName(dir.filePath(QStringLiteral("no-pipewire"))).constData(), 1);
+  unsetenv("PIPEWIRE_DEBUG");
+  StderrCapture err;
+  {
+    FluidSynthSink::Options o;
+    o.audio.drivers = {QStringLiteral("pipewire"), QStringLiteral("pulse"), QStringLiteral("alsa")};
+    o.audio.alsaDevice = QStringLiteral("file:FILE=%1,FORMAT=raw").arg(dir.filePath(QStringLiteral("out.raw")));
+    FluidSynthSink s(o);
+    EXPECT_TRUE(s.Sounding()) << s.Problem().toStdString();
+    EXPECT_EQ(s.DriverName(), QStringLiteral("alsa"));
+  }
+  const QStringList lines = err.Lines();
+  EXPECT_EQ(lines.join(QLatin1Char('|')).toStdString(), "note player: sound output: alsa");
+  unsetenv("PULSE_SERVER");
+  unsetenv("PIPEWIRE_REMOTE");
 }
 
 TEST(AudioSettings, TheEnvironmentOverridesTheDefaults) {
