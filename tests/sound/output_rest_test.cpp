@@ -353,6 +353,9 @@ void ComesBackWithTheServer(const char* output, bool resting) {
   std::sort(costs.begin(), costs.end());
   EXPECT_LT(costs.back(), 5.0) << "a click while the server was gone held the window's thread";
   EXPECT_TRUE(out->ServerGone());
+  // Their notes end in their own time, unheard (an attempt that a late one
+  // asked for may find the server back before they have).
+  EXPECT_TRUE(Within(5000, [&] { return sink->ActiveVoices() == 0; })) << "the clicks meanwhile never ended";
 
   QElapsedTimer sinceStart;
   ASSERT_TRUE(Server("start"));
@@ -367,7 +370,16 @@ void ComesBackWithTheServer(const char* output, bool resting) {
   const qint64 back = sinceClick.elapsed();
   devicesound::Wait(400 - int(sinceClick.elapsed()));
   click(60, 0);
-  devicesound::Wait(600);
+  // The output goes on as before: it rests again, or runs, and the next
+  // click is heard too.
+  if (resting)
+    EXPECT_TRUE(WaitUntilResting(*out, 5000)) << "the output did not rest again";
+  else
+    devicesound::Wait(1100);
+  click(67, 100);
+  devicesound::Wait(400);
+  click(67, 0);
+  devicesound::Wait(300);
   const devicesound::Recording r = rec.Stop();
   const QStringList lines = err.Lines();
   sink.reset();
@@ -380,7 +392,9 @@ void ComesBackWithTheServer(const char* output, bool resting) {
   ASSERT_GE(expected, 0);
   const double like = Likeness(r.samples, heard, ref, expected, devicesound::kRate / 10);
   EXPECT_GT(like, 0.98) << "the first 100 ms differ from the note alone";
-  EXPECT_EQ(r.Onsets().size(), 1u);
+  const std::vector<double> onsets = r.Onsets();
+  ASSERT_EQ(onsets.size(), 2u) << "peak " << r.Peak();
+  EXPECT_GT(r.Peak(onsets[1], onsets[1] + 100), 0.01f);
   int gone = 0, backLines = 0;
   for (const QString& l : lines) {
     gone += l.contains(QLatin1String("went away"));

@@ -1,6 +1,7 @@
 // Writes fd 2 to a file while it lives; Lines() is what was written.
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -12,7 +13,9 @@ class StderrCapture {
  public:
   StderrCapture() : path_(dir_.filePath(QStringLiteral("stderr.txt"))) {
     std::fflush(stderr);
-    saved_ = dup(2);
+    // Not inherited by what the test starts: a server that a test starts
+    // again would otherwise hold the sound check's pipe open.
+    saved_ = fcntl(2, F_DUPFD_CLOEXEC, 0);
     FILE* f = std::fopen(QFile::encodeName(path_).constData(), "w");
     dup2(fileno(f), 2);
     std::fclose(f);
