@@ -20,6 +20,8 @@ class AudioOutput {
   // is rendered behind that silence before the others.
   virtual void HoldUntilWake() {}
   virtual bool Resting() const = 0;
+  // The sound server is gone (the output is silent until it is back).
+  virtual bool ServerGone() const { return false; }
   // Times the output's buffer ran dry while it played.
   virtual int Underruns() const = 0;
   // The buffer in frames, as granted by the device or server, and the

@@ -206,6 +206,8 @@ FluidSynthSink::FluidSynthSink(const Options& options)
     synth_ = nullptr;
     return;
   }
+  // The one line that says where the sound goes.
+  if (output_ == Output::Device) WriteProblem(QStringLiteral("note player: sound output: %1").arg(driverName_));
   if (!problem_.isEmpty()) WriteProblem(problem_);
 }
 

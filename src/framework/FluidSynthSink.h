@@ -36,8 +36,9 @@
 //
 // Every problem is one line on stderr and a silent player, never a crash:
 // no General MIDI soundfont, or no audio output on any driver tried. The
-// synthesiser's own messages are caught while it starts and folded into that
-// line.
+// synthesiser's and the sound libraries' own messages are caught while it
+// starts and folded into that line. A player that sounds says so in one
+// line too, naming the output it uses ("note player: sound output: pulse").
 //
 // Audio goes out through one of the outputs that AudioSettings.h lists,
 // tried in order: by default our own client of PipeWire where PipeWire is

@@ -1,5 +1,7 @@
 #include "framework/PipeWireOutput.h"
 
+#include "framework/Reconnector.h"
+
 #include <fluidsynth.h>
 #include <pipewire/pipewire.h>
 #include <pthread.h>
@@ -7,7 +9,9 @@
 #include <spa/param/audio/format-utils.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -29,6 +33,109 @@ constexpr int kRealtimePriority = 60;
 
 std::once_flag initOnce;
 
+// The library's log, with a quiet mode: while the output connects, PipeWire's
+// own complaints (a client configuration that is not installed, no daemon)
+// are kept from stderr, and the first error is kept for the output's one
+// line. Otherwise every message goes to the library's own log as before;
+// with PIPEWIRE_DEBUG set, also while connecting. The log stays installed
+// for good: what PipeWire made while it was quiet keeps it.
+struct QuietLog {
+  spa_log log{};
+  spa_log_methods methods{};
+  spa_log* fallback = nullptr;
+  std::mutex mutex;
+  int quiet = 0;
+  QString firstError;
+};
+
+QuietLog& TheLog() {
+  static QuietLog l;
+  return l;
+}
+
+void QuietLogTv(void*, spa_log_level level, const spa_log_topic* topic, const char* file, int line, const char* func,
+                const char* fmt, va_list args) {
+  QuietLog& l = TheLog();
+  {
+    std::lock_guard<std::mutex> lock(l.mutex);
+    if (l.quiet > 0) {
+      if (level <= SPA_LOG_LEVEL_ERROR && l.firstError.isEmpty()) {
+        char text[512];
+        std::vsnprintf(text, sizeof text, fmt, args);
+        l.firstError = QString::fromLocal8Bit(text).trimmed();
+      }
+      return;
+    }
+  }
+  if (l.fallback) spa_log_logtv(l.fallback, level, topic, file, line, func, fmt, args);
+}
+
+void QuietLogT(void* object, spa_log_level level, const spa_log_topic* topic, const char* file, int line,
+               const char* func, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  QuietLogTv(object, level, topic, file, line, func, fmt, args);
+  va_end(args);
+}
+
+void QuietLogV(void* object, spa_log_level level, const char* file, int line, const char* func, const char* fmt,
+               va_list args) {
+  QuietLogTv(object, level, nullptr, file, line, func, fmt, args);
+}
+
+void QuietLogPlain(void* object, spa_log_level level, const char* file, int line, const char* func, const char* fmt,
+                   ...) {
+  va_list args;
+  va_start(args, fmt);
+  QuietLogTv(object, level, nullptr, file, line, func, fmt, args);
+  va_end(args);
+}
+
+void QuietTopicInit(void*, spa_log_topic* topic) {
+  QuietLog& l = TheLog();
+  if (l.fallback) spa_log_topic_init(l.fallback, topic);
+}
+
+// After pw_init, which makes the library's own log.
+void InstallQuietLog() {
+  QuietLog& l = TheLog();
+  l.fallback = pw_log_get();
+  l.methods.version = SPA_VERSION_LOG_METHODS;
+  l.methods.log = QuietLogPlain;
+  l.methods.logv = QuietLogV;
+  l.methods.logt = QuietLogT;
+  l.methods.logtv = QuietLogTv;
+  l.methods.topic_init = QuietTopicInit;
+  l.log.iface = SPA_INTERFACE_INIT(SPA_TYPE_INTERFACE_Log, SPA_VERSION_LOG, &l.methods, &l);
+  l.log.level = l.fallback ? l.fallback->level : SPA_LOG_LEVEL_WARN;
+  pw_log_set(&l.log);
+}
+
+// Quiet while it lives; FirstError() is the first error it kept.
+class Quiet {
+ public:
+  Quiet() : on_(!std::getenv("PIPEWIRE_DEBUG")) {
+    if (!on_) return;
+    QuietLog& l = TheLog();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    if (l.quiet++ == 0) l.firstError.clear();
+  }
+  ~Quiet() {
+    if (!on_) return;
+    QuietLog& l = TheLog();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    --l.quiet;
+  }
+  QString FirstError() const {
+    QuietLog& l = TheLog();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    return l.firstError;
+  }
+
+ private:
+  bool on_;
+};
+
 }  // namespace
 
 // The listeners PipeWire calls back through, kept with the output.
@@ -47,13 +154,24 @@ PipeWireOutput::PipeWireOutput(::_fluid_synth_t* synth, const AudioSettings& set
       hooks_(std::make_unique<Hooks>()),
       minLatency_(settings.periodSize),
       maxLatency_(kMostGrowth * settings.periodSize),
-      latencyFrames_(settings.periodSize) {}
+      latencyFrames_(settings.periodSize),
+      reconnector_(std::make_unique<Reconnector>(synth, settings.sampleRate,
+                                                 Reconnector::Hooks{[this] { Attempt(); }, [this] { Abandon(); }})) {}
 
 std::unique_ptr<PipeWireOutput> PipeWireOutput::Open(::_fluid_synth_t* synth, const AudioSettings& settings,
                                                      QString* detail) {
-  std::call_once(initOnce, [] { pw_init(nullptr, nullptr); });
+  std::call_once(initOnce, [] {
+    pw_init(nullptr, nullptr);
+    InstallQuietLog();
+  });
   std::unique_ptr<PipeWireOutput> out(new PipeWireOutput(synth, settings));
-  if (!out->Connect(detail)) return nullptr;
+  Quiet quiet;
+  if (!out->Connect(detail)) {
+    // PipeWire's own first error says more than a step that failed.
+    const QString why = quiet.FirstError();
+    if (!why.isEmpty()) *detail += QStringLiteral(" (%1)").arg(why);
+    return nullptr;
+  }
   return out;
 }
 
@@ -81,9 +199,32 @@ bool PipeWireOutput::Connect(QString* detail) {
     pw_thread_loop_unlock(loop_);
     return false;
   };
+  if (!ConnectCore())
+    return fail(QStringLiteral("no PipeWire daemon (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+  while (!synced_)
+    if (pw_thread_loop_timed_wait(loop_, kAnswerSeconds) != 0) return fail(QStringLiteral("the daemon did not answer"));
+  if (!haveSink_) return fail(QStringLiteral("no audio sink in PipeWire's graph"));
+  restFrames_ = (long long)(settings_.restMilliseconds * settings_.sampleRate / 1000.0);
+  if (!OpenStream()) return fail(QStringLiteral("refused a stream"));
+  for (;;) {
+    const char* error = nullptr;
+    const pw_stream_state st = pw_stream_get_state(stream_, &error);
+    if (st == PW_STREAM_STATE_STREAMING || st == PW_STREAM_STATE_PAUSED) break;
+    if (st == PW_STREAM_STATE_ERROR || st == PW_STREAM_STATE_UNCONNECTED)
+      return fail(error ? QString::fromUtf8(error) : QStringLiteral("refused a stream"));
+    if (pw_thread_loop_timed_wait(loop_, kAnswerSeconds) != 0) return fail(QStringLiteral("the stream did not start"));
+  }
+  connected_ = true;
+  pw_thread_loop_unlock(loop_);
+  return true;
+}
+
+// Connects to the daemon and asks it for its graph (the loop's lock held);
+// synced_ tells when the answer is complete.
+bool PipeWireOutput::ConnectCore() {
   // Only a daemon that runs already: a program that plays notes starts none.
   core_ = pw_context_connect(context_, nullptr, 0);
-  if (!core_) return fail(QStringLiteral("no PipeWire daemon (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+  if (!core_) return false;
 
   Hooks& h = *hooks_;
   h.coreEvents.version = PW_VERSION_CORE_EVENTS;
@@ -91,13 +232,17 @@ bool PipeWireOutput::Connect(QString* detail) {
     auto* o = static_cast<PipeWireOutput*>(self);
     if (id == PW_ID_CORE && seq == o->syncSeq_) {
       o->synced_ = true;
+      if (o->reconnecting_) o->Synced();
       pw_thread_loop_signal(o->loop_, false);
     }
   };
   h.coreEvents.error = [](void* self, uint32_t id, int, int res, const char*) {
     auto* o = static_cast<PipeWireOutput*>(self);
     if (id == PW_ID_CORE && res == -EPIPE) {
-      if (o->connected_) o->Lost("went away");
+      if (o->reconnecting_)
+        o->AttemptFailed();
+      else if (o->connected_)
+        o->Lost("went away");
       o->synced_ = true;  // nothing more will come
     }
     pw_thread_loop_signal(o->loop_, false);
@@ -105,6 +250,8 @@ bool PipeWireOutput::Connect(QString* detail) {
   pw_core_add_listener(core_, &h.core, &h.coreEvents, this);
 
   // Is there an audio sink in the graph?
+  haveSink_ = false;
+  synced_ = false;
   registry_ = pw_core_get_registry(core_, PW_VERSION_REGISTRY, 0);
   h.registryEvents.version = PW_VERSION_REGISTRY_EVENTS;
   h.registryEvents.global = [](void* self, uint32_t, uint32_t, const char* type, uint32_t, const spa_dict* props) {
@@ -115,22 +262,30 @@ bool PipeWireOutput::Connect(QString* detail) {
   };
   pw_registry_add_listener(registry_, &h.registry, &h.registryEvents, this);
   syncSeq_ = pw_core_sync(core_, PW_ID_CORE, 0);
-  while (!synced_)
-    if (pw_thread_loop_timed_wait(loop_, kAnswerSeconds) != 0) return fail(QStringLiteral("the daemon did not answer"));
-  if (!haveSink_) return fail(QStringLiteral("no audio sink in PipeWire's graph"));
+  return true;
+}
 
+// Makes the stream and connects it to the graph (the loop's lock held).
+bool PipeWireOutput::OpenStream() {
+  Hooks& h = *hooks_;
   const QByteArray latency = QStringLiteral("%1/%2").arg(minLatency_).arg(int(settings_.sampleRate)).toLatin1();
   pw_properties* props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback",
                                            PW_KEY_MEDIA_ROLE, "Music", PW_KEY_APP_NAME, "Chordwell",
                                            PW_KEY_NODE_NAME, "chordwell", PW_KEY_MEDIA_NAME, "notes",
                                            PW_KEY_NODE_LATENCY, latency.constData(), nullptr);
   stream_ = pw_stream_new(core_, "notes", props);
-  if (!stream_) return fail(QStringLiteral("refused a stream"));
+  if (!stream_) return false;
   h.streamEvents.version = PW_VERSION_STREAM_EVENTS;
   h.streamEvents.state_changed = [](void* self, pw_stream_state, pw_stream_state state, const char*) {
     auto* o = static_cast<PipeWireOutput*>(self);
-    if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED) {
-      if (o->connected_) o->Lost("closed the stream");
+    const bool broken = state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED;
+    if (o->reconnecting_) {
+      if (state == PW_STREAM_STATE_STREAMING || state == PW_STREAM_STATE_PAUSED)
+        o->Reconnected();
+      else if (broken)
+        o->AttemptFailed();
+    } else if (broken && o->connected_) {
+      o->Lost("closed the stream");
     }
     pw_thread_loop_signal(o->loop_, false);
   };
@@ -147,38 +302,52 @@ bool PipeWireOutput::Connect(QString* detail) {
   info.position[0] = SPA_AUDIO_CHANNEL_FL;
   info.position[1] = SPA_AUDIO_CHANNEL_FR;
   const spa_pod* params[1] = {spa_format_audio_raw_build(&b, SPA_PARAM_EnumFormat, &info)};
-  restFrames_ = (long long)(settings_.restMilliseconds * settings_.sampleRate / 1000.0);
-  if (pw_stream_connect(stream_, PW_DIRECTION_OUTPUT, PW_ID_ANY,
-                        pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
-                                        PW_STREAM_FLAG_RT_PROCESS),
-                        params, 1) < 0)
-    return fail(QStringLiteral("refused a stream"));
-  for (;;) {
-    const char* error = nullptr;
-    const pw_stream_state st = pw_stream_get_state(stream_, &error);
-    if (st == PW_STREAM_STATE_STREAMING || st == PW_STREAM_STATE_PAUSED) break;
-    if (st == PW_STREAM_STATE_ERROR || st == PW_STREAM_STATE_UNCONNECTED)
-      return fail(error ? QString::fromUtf8(error) : QStringLiteral("refused a stream"));
-    if (pw_thread_loop_timed_wait(loop_, kAnswerSeconds) != 0) return fail(QStringLiteral("the stream did not start"));
+  return pw_stream_connect(stream_, PW_DIRECTION_OUTPUT, PW_ID_ANY,
+                           pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
+                                           PW_STREAM_FLAG_RT_PROCESS),
+                           params, 1) >= 0;
+}
+
+// What is left of a connection (the loop's lock held; not from one of its
+// own callbacks).
+void PipeWireOutput::DropConnection() {
+  Hooks& h = *hooks_;
+  if (stream_) {
+    spa_hook_remove(&h.stream);
+    spa_zero(h.stream);
+    pw_stream_destroy(stream_);
+    stream_ = nullptr;
   }
-  connected_ = true;
-  pw_thread_loop_unlock(loop_);
-  return true;
+  if (registry_) {
+    spa_hook_remove(&h.registry);
+    spa_zero(h.registry);
+    pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry_));
+    registry_ = nullptr;
+  }
+  if (core_) {
+    spa_hook_remove(&h.core);
+    spa_zero(h.core);
+    pw_core_disconnect(core_);
+    core_ = nullptr;
+  }
 }
 
 PipeWireOutput::~PipeWireOutput() {
   if (!loop_) return;
   pw_thread_loop_lock(loop_);
+  closing_ = true;
   // Closing the stream is no loss to report.
   if (stream_) {
     spa_hook_remove(&hooks_->stream);
+    spa_zero(hooks_->stream);
     pw_stream_destroy(stream_);
   }
   stream_ = nullptr;
   pw_thread_loop_unlock(loop_);
   pw_thread_loop_stop(loop_);
-  if (registry_) pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry_));
-  if (core_) pw_core_disconnect(core_);
+  // An attempt the reconnector is making finds the output closing.
+  reconnector_.reset();
+  DropConnection();
   if (context_) pw_context_destroy(context_);
   pw_thread_loop_destroy(loop_);
 }
@@ -307,6 +476,10 @@ void PipeWireOutput::AskLatency(int frames) {
 }
 
 void PipeWireOutput::HoldUntilWake() {
+  if (lost_.load()) {
+    reconnector_->HoldForNote();
+    return;
+  }
   // Only over silence: holding back a sounding voice would cut it.
   if (held_.load() || resting_.load() || lost_.load() || fluid_synth_get_active_voice_count(synth_) > 0) return;
   held_.store(true);
@@ -319,7 +492,13 @@ void PipeWireOutput::Wake(bool) {
   // Nothing is queued ahead, so no note waits behind silence: sooner or not,
   // a note starts in the next cycle.
   held_.store(false);
-  if (!resting_.load() || lost_.load()) return;
+  // The daemon is gone: the note asks the reconnector to try again (on its
+  // own thread; this one does not wait for the daemon).
+  if (lost_.load()) {
+    reconnector_->NoteCame();
+    return;
+  }
+  if (!resting_.load()) return;
   pw_thread_loop_lock(loop_);
   if (resting_.load()) {
     resting_.store(false);
@@ -330,7 +509,52 @@ void PipeWireOutput::Wake(bool) {
 
 void PipeWireOutput::Lost(const char* what) {
   if (lost_.exchange(true)) return;
+  held_.store(false);
   std::fprintf(stderr, "note player: PipeWire %s; the note player is silent\n", what);
+  reconnector_->Lost();
+}
+
+// On the reconnector's thread: what is left of the lost connection goes, and
+// a new one is begun; the core's and the stream's callbacks carry it on.
+void PipeWireOutput::Attempt() {
+  Quiet quiet;
+  pw_thread_loop_lock(loop_);
+  if (!closing_ && lost_.load() && !reconnecting_) {
+    reconnecting_ = true;
+    DropConnection();
+    if (!ConnectCore()) AttemptFailed();
+  }
+  pw_thread_loop_unlock(loop_);
+}
+
+void PipeWireOutput::Abandon() {
+  pw_thread_loop_lock(loop_);
+  if (reconnecting_ && !closing_) {
+    reconnecting_ = false;
+    DropConnection();
+  }
+  pw_thread_loop_unlock(loop_);
+}
+
+// What is left of it stays until the next attempt: this may be its own
+// callback.
+void PipeWireOutput::AttemptFailed() {
+  if (!reconnecting_) return;
+  reconnecting_ = false;
+  reconnector_->Failed();
+}
+
+void PipeWireOutput::Synced() {
+  if (!haveSink_ || !OpenStream()) AttemptFailed();
+}
+
+void PipeWireOutput::Reconnected() {
+  reconnecting_ = false;
+  resting_.store(false);
+  held_.store(false);
+  lost_.store(false);
+  reconnector_->Back();
+  std::fprintf(stderr, "note player: PipeWire is back; the note player sounds again\n");
 }
 
 }  // namespace fw

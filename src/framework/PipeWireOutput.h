@@ -27,6 +27,16 @@
 // doubles the node latency asked for (up to four times a period; those
 // within 100 ms of a growth, one stall, grow it no further), and a minute
 // without one halves it again.
+//
+// A daemon that goes away (killed, restarted) or closes the stream is one
+// line on stderr, and the note player is silent until it is back: the next
+// note then connects again, on the reconnector's thread (Reconnector.h;
+// the window's thread never waits for the daemon), with one more line on
+// stderr once the new stream runs.
+//
+// PipeWire's own messages while the output connects (a client
+// configuration that is not installed, no daemon) are kept from stderr; the
+// first error among them is part of the reason Open gives.
 #pragma once
 
 #include <QString>
@@ -45,6 +55,8 @@ struct pw_stream;
 
 namespace fw {
 
+class Reconnector;
+
 class PipeWireOutput : public AudioOutput {
  public:
   // Connects to the PipeWire daemon (never starting one) and opens a
@@ -58,6 +70,7 @@ class PipeWireOutput : public AudioOutput {
   void Wake(bool sooner) override;
   void HoldUntilWake() override;
   bool Resting() const override { return resting_.load(std::memory_order_acquire); }
+  bool ServerGone() const override { return lost_.load(); }
   int Underruns() const override { return underruns_.load(std::memory_order_relaxed); }
   // The quantum asked for, and the frames of the last cycle rendered.
   int BufferFrames() const override { return latencyFrames_.load(); }
@@ -71,8 +84,17 @@ class PipeWireOutput : public AudioOutput {
   // latencyFrames_ from the real-time thread.
   void AskLatency(int frames);
   void AskLatencySoon();
+  bool ConnectCore();
+  bool OpenStream();
+  void DropConnection();
   void Process();
   void Lost(const char* what);
+  // Connecting again once lost (Reconnector.h).
+  void Attempt();
+  void Abandon();
+  void AttemptFailed();
+  void Synced();
+  void Reconnected();
 
   ::_fluid_synth_t* synth_;
   AudioSettings settings_;
@@ -107,6 +129,9 @@ class PipeWireOutput : public AudioOutput {
   bool synced_ = false;
   int syncSeq_ = -1;
   bool connected_ = false;
+  bool reconnecting_ = false;
+  bool closing_ = false;
+  std::unique_ptr<Reconnector> reconnector_;
 };
 
 }  // namespace fw

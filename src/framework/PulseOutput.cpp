@@ -1,5 +1,7 @@
 #include "framework/PulseOutput.h"
 
+#include "framework/Reconnector.h"
+
 #include <fluidsynth.h>
 #include <pthread.h>
 #include <pulse/pulseaudio.h>
@@ -38,7 +40,9 @@ PulseOutput::PulseOutput(::_fluid_synth_t* synth, const AudioSettings& settings)
       maxFrames_(kMostGrowth * minFrames_),
       targetFrames_(minFrames_),
       bufferFrames_(minFrames_),
-      requestFrames_(settings.periodSize) {}
+      requestFrames_(settings.periodSize),
+      reconnector_(std::make_unique<Reconnector>(synth, settings.sampleRate,
+                                                 Reconnector::Hooks{[this] { Attempt(); }, [this] { Abandon(); }})) {}
 
 std::unique_ptr<PulseOutput> PulseOutput::Open(::_fluid_synth_t* synth, const AudioSettings& settings,
                                                QString* detail) {
@@ -163,17 +167,24 @@ void PulseOutput::CloseStream() {
   stream_ = nullptr;
 }
 
+void PulseOutput::DropContext() {
+  if (!context_) return;
+  pa_context_set_state_callback(context_, nullptr, nullptr);
+  pa_context_disconnect(context_);
+  pa_context_unref(context_);
+  context_ = nullptr;
+}
+
 PulseOutput::~PulseOutput() {
   if (!loop_) return;
   pa_threaded_mainloop_lock(loop_);
+  closing_ = true;
   CloseStream();
-  if (context_) {
-    pa_context_set_state_callback(context_, nullptr, nullptr);
-    pa_context_disconnect(context_);
-    pa_context_unref(context_);
-  }
+  DropContext();
   pa_threaded_mainloop_unlock(loop_);
   pa_threaded_mainloop_stop(loop_);
+  // An attempt the reconnector is making finds the output closing.
+  reconnector_.reset();
   pa_threaded_mainloop_free(loop_);
 }
 
@@ -265,6 +276,10 @@ void PulseOutput::Requested(size_t bytes) {
 }
 
 void PulseOutput::HoldUntilWake() {
+  if (lost_.load()) {
+    reconnector_->HoldForNote();
+    return;
+  }
   if (held_.load() || resting_.load() || !onlySilence_.load()) return;
   // Under the lock: a render already under way finishes first, and the next
   // one sees the hold.
@@ -277,6 +292,12 @@ void PulseOutput::HoldUntilWake() {
 }
 
 void PulseOutput::Wake(bool sooner) {
+  // The server is gone: the note asks the reconnector to try again (on its
+  // own thread; this one does not wait for the server).
+  if (lost_.load()) {
+    reconnector_->NoteCame();
+    return;
+  }
   // Sounding and running, or running with notes that keep time with the
   // sound before them: the notes go behind what the stream holds, with no
   // need to stop the render thread.
@@ -319,24 +340,102 @@ long long PulseOutput::OnlySilenceFrames() const {
 }
 
 void PulseOutput::Lost(const char* what) {
-  if (lost_) return;
-  lost_ = true;
+  if (lost_.exchange(true)) return;
+  held_.store(false);
+  onlySilence_.store(false);
   std::fprintf(stderr, "note player: the sound server %s; the note player is silent\n", what);
+  reconnector_->Lost();
+}
+
+// On the reconnector's thread: what is left of the lost connection goes, and
+// a new one is begun; the context's and the stream's callbacks carry it on.
+void PulseOutput::Attempt() {
+  pa_threaded_mainloop_lock(loop_);
+  if (closing_ || !lost_.load() || reconnecting_) {
+    pa_threaded_mainloop_unlock(loop_);
+    return;
+  }
+  reconnecting_ = true;
+  CloseStream();
+  if (context_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) DropContext();
+  if (!context_) {
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Chordwell");
+    if (context_) pa_context_set_state_callback(context_, OnContextState, this);
+    if (!context_ || pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) AttemptFailed();
+  } else if (pa_context_get_state(context_) == PA_CONTEXT_READY) {
+    ContextReady();
+  }
+  pa_threaded_mainloop_unlock(loop_);
+}
+
+void PulseOutput::Abandon() {
+  pa_threaded_mainloop_lock(loop_);
+  if (reconnecting_) {
+    reconnecting_ = false;
+    CloseStream();
+    DropContext();
+  }
+  pa_threaded_mainloop_unlock(loop_);
+}
+
+// The broken context or stream stays until the next attempt: this may be its
+// own callback.
+void PulseOutput::AttemptFailed() {
+  if (!reconnecting_) return;
+  reconnecting_ = false;
+  reconnector_->Failed();
+}
+
+void PulseOutput::ContextReady() {
+  // The server that came back may be another one (PipeWire's service in
+  // place of PulseAudio): how to rest is asked again.
+  pa_operation* info = pa_context_get_server_info(
+      context_,
+      [](pa_context*, const pa_server_info* i, void* self) {
+        static_cast<PulseOutput*>(self)->corkToRest_ = i && i->server_name && std::strstr(i->server_name, "PipeWire");
+      },
+      this);
+  if (info) pa_operation_unref(info);
+  if (!OpenStream()) AttemptFailed();
+}
+
+void PulseOutput::Reconnected() {
+  reconnecting_ = false;
+  Granted();
+  resting_.store(false);
+  lost_.store(false);
+  reconnector_->Back();
+  std::fprintf(stderr, "note player: the sound server is back; the note player sounds again\n");
 }
 
 void PulseOutput::StateChanged() { pa_threaded_mainloop_signal(loop_, 0); }
 
 void PulseOutput::OnContextState(pa_context* c, void* self) {
   auto* o = static_cast<PulseOutput*>(self);
-  // Only once connected: a failure while connecting is Open's.
-  if (o->connected_ && !PA_CONTEXT_IS_GOOD(pa_context_get_state(c))) o->Lost("went away");
+  const pa_context_state_t st = pa_context_get_state(c);
+  if (o->reconnecting_) {
+    if (st == PA_CONTEXT_READY)
+      o->ContextReady();
+    else if (!PA_CONTEXT_IS_GOOD(st))
+      o->AttemptFailed();
+  } else if (o->connected_ && !PA_CONTEXT_IS_GOOD(st)) {
+    // Only once connected: a failure while connecting is Open's.
+    o->Lost("went away");
+  }
   o->StateChanged();
 }
 
 void PulseOutput::OnStreamState(pa_stream* s, void* self) {
   auto* o = static_cast<PulseOutput*>(self);
   const pa_stream_state_t st = pa_stream_get_state(s);
-  if (o->connected_ && !PA_STREAM_IS_GOOD(st)) o->Lost("closed the stream");
+  if (o->reconnecting_) {
+    if (st == PA_STREAM_READY)
+      o->Reconnected();
+    else if (!PA_STREAM_IS_GOOD(st))
+      o->AttemptFailed();
+  } else if (o->connected_ && !PA_STREAM_IS_GOOD(st)) {
+    o->Lost("closed the stream");
+  }
   o->StateChanged();
 }
 

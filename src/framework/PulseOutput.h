@@ -35,6 +35,12 @@
 // shrinks it by a period again: a busy machine, whose sound server then
 // answers late, trades a little latency for a sound without gaps. The size
 // reached is kept when the output rests.
+//
+// A server that goes away (killed, restarted) or closes the stream is one
+// line on stderr, and the note player is silent until it is back: the next
+// note then connects again, on the reconnector's thread (Reconnector.h;
+// the window's thread never waits for the server), and the stream that
+// opens plays that note from its first frame, with one more line on stderr.
 #pragma once
 
 #include <QString>
@@ -52,6 +58,8 @@ struct pa_buffer_attr;
 
 namespace fw {
 
+class Reconnector;
+
 class PulseOutput : public AudioOutput {
  public:
   // Connects to the sound server (never starting one) and opens a stream;
@@ -64,6 +72,7 @@ class PulseOutput : public AudioOutput {
   void Wake(bool sooner) override;
   void HoldUntilWake() override;
   bool Resting() const override { return resting_.load(std::memory_order_acquire); }
+  bool ServerGone() const override { return lost_.load(); }
   int Underruns() const override { return underruns_.load(std::memory_order_relaxed); }
   int BufferFrames() const override { return bufferFrames_.load(); }
   int RequestFrames() const override { return requestFrames_; }
@@ -93,6 +102,13 @@ class PulseOutput : public AudioOutput {
   void Requested(size_t bytes);
   void StateChanged();
   void Lost(const char* what);
+  void DropContext();
+  // Connecting again once lost (Reconnector.h).
+  void Attempt();
+  void Abandon();
+  void AttemptFailed();
+  void ContextReady();
+  void Reconnected();
 
   static void OnContextState(pa_context*, void* self);
   static void OnStreamState(pa_stream*, void* self);
@@ -115,8 +131,10 @@ class PulseOutput : public AudioOutput {
   long long quietFrames_ = 0;
   long long restFrames_ = 0;
   bool priorityTried_ = false;
-  bool lost_ = false;
+  std::atomic<bool> lost_{false};  // the server or the stream is gone
   bool connected_ = false;
+  bool reconnecting_ = false;  // an attempt is under way (the main loop's lock held)
+  bool closing_ = false;
   bool starting_ = false;  // opened, corked until its first data
   bool corkToRest_ = false;  // the server is PipeWire's: resting corks the stream
   bool corked_ = false;  // corked to rest
@@ -126,6 +144,7 @@ class PulseOutput : public AudioOutput {
   std::atomic<bool> onlySilence_{false};  // quietFrames_ has reached OnlySilenceFrames()
   std::atomic<bool> held_{false};  // the render waits for the Wake of notes started
   long long heldFrames_ = 0;  // silence written while held
+  std::unique_ptr<Reconnector> reconnector_;
 };
 
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "framework/FluidSynthSink.h"
 #include "framework/Guard.h"
 #include "framework/PulseOutput.h"
+#include "stderr_capture.h"
 
 using namespace fw;
 
@@ -289,6 +291,141 @@ TEST(ProgramSound, DISABLED_AChordOfOneEventStartsTogetherThroughThePipeWireOutp
   ExpectTheChordAsRendered(r, chord, &heard, &like);
   if (HasFatalFailure()) return;
   std::printf("soundcheck: pipewire output: a chord of one event matches its rendering (%.4f)\n", like);
+}
+
+// The sound check's server killed (as by a crash) or started again on the
+// same socket with the same sink, through the sound check's own script.
+::testing::AssertionResult Server(const char* action) {
+  const QString script = qEnvironmentVariable("CHORDWELL_SOUNDCHECK_SERVER_CTL");
+  if (script.isEmpty()) return ::testing::AssertionFailure() << "CHORDWELL_SOUNDCHECK_SERVER_CTL is not set";
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QStringLiteral("bash"), {script, QStringLiteral("--server"), QString::fromLatin1(action)});
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return ::testing::AssertionFailure() << "the server's " << action << " failed: " << p.readAll().toStdString();
+  return ::testing::AssertionSuccess();
+}
+
+template <class F>
+bool Within(int ms, F done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) devicesound::Wait(5);
+  return done();
+}
+
+// Kills the server while the output rests or runs, clicks while it is gone,
+// starts it again and clicks once more: the clicks meanwhile are silent and
+// cost the window's thread next to nothing, the next click after the server
+// is back is heard whole, with nothing of the silent ones, and stderr has
+// one line for the loss and one for the return.
+void ComesBackWithTheServer(const char* output, bool resting) {
+  StderrCapture err;
+  FluidSynthSink::Options o;
+  o.audio.drivers = {QString::fromLatin1(output)};
+  o.audio.restMilliseconds = resting ? kRestMs : 60000;
+  auto sink = std::make_unique<FluidSynthSink>(o);
+  const AudioOutput* out = sink->OwnOutput();
+  ASSERT_NE(out, nullptr) << sink->Problem().toStdString();
+  auto click = [&](int note, int velocity) {
+    Dispatch(QStringLiteral("PianoCV_MouseDown"), [&] { sink->Play(0, 1, note, velocity); });
+  };
+  // The piano's samples are read before the server goes.
+  click(72, 100);
+  click(72, 0);
+  if (resting)
+    ASSERT_TRUE(WaitUntilResting(*out, 5000)) << "the output never rested";
+  else
+    devicesound::Wait(300);
+
+  ASSERT_TRUE(Server("stop"));
+  ASSERT_TRUE(Within(5000, [&] { return out->ServerGone(); })) << "the output did not notice";
+  std::vector<double> costs;
+  for (int i = 0; i < 20; ++i) {
+    QElapsedTimer t;
+    t.start();
+    click(72 + i % 5, 100);
+    costs.push_back(t.nsecsElapsed() / 1e6);
+    devicesound::Wait(20);
+    click(72 + i % 5, 0);
+    devicesound::Wait(30);
+  }
+  std::sort(costs.begin(), costs.end());
+  EXPECT_LT(costs.back(), 5.0) << "a click while the server was gone held the window's thread";
+  EXPECT_TRUE(out->ServerGone());
+  // Their notes end in their own time, unheard (an attempt that a late one
+  // asked for may find the server back before they have).
+  EXPECT_TRUE(Within(5000, [&] { return sink->ActiveVoices() == 0; })) << "the clicks meanwhile never ended";
+
+  QElapsedTimer sinceStart;
+  ASSERT_TRUE(Server("start"));
+  sinceStart.start();
+  devicesound::MonitorRecorder rec;
+  ASSERT_TRUE(rec.Start());
+  const qint64 startToClick = sinceStart.elapsed();
+  QElapsedTimer sinceClick;
+  sinceClick.start();
+  click(60, 100);
+  EXPECT_TRUE(Within(3000, [&] { return !out->ServerGone(); })) << "the output did not come back";
+  const qint64 back = sinceClick.elapsed();
+  devicesound::Wait(400 - int(sinceClick.elapsed()));
+  click(60, 0);
+  // The output goes on as before: it rests again, or runs, and the next
+  // click is heard too.
+  if (resting)
+    EXPECT_TRUE(WaitUntilResting(*out, 5000)) << "the output did not rest again";
+  else
+    devicesound::Wait(1100);
+  click(67, 100);
+  devicesound::Wait(400);
+  click(67, 0);
+  devicesound::Wait(300);
+  const devicesound::Recording r = rec.Stop();
+  const QStringList lines = err.Lines();
+  sink.reset();
+
+  // Heard, and as the synthesiser renders it alone: the clicks while the
+  // server was gone did not wait to sound with it.
+  const std::vector<float> ref = Reference(1, {60}, 200);
+  const long heard = FirstSound(r.samples), expected = FirstSound(ref);
+  ASSERT_GE(heard, 0) << "nothing heard after the server came back, peak " << r.Peak();
+  ASSERT_GE(expected, 0);
+  const double like = Likeness(r.samples, heard, ref, expected, devicesound::kRate / 10);
+  EXPECT_GT(like, 0.98) << "the first 100 ms differ from the note alone";
+  const std::vector<double> onsets = r.Onsets();
+  ASSERT_EQ(onsets.size(), 2u) << "peak " << r.Peak();
+  EXPECT_GT(r.Peak(onsets[1], onsets[1] + 100), 0.01f);
+  int gone = 0, backLines = 0;
+  for (const QString& l : lines) {
+    gone += l.contains(QLatin1String("went away"));
+    backLines += l.contains(QLatin1String("is back"));
+  }
+  EXPECT_EQ(gone, 1) << lines.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(backLines, 1) << lines.join(QLatin1Char('|')).toStdString();
+  std::printf("soundcheck: %s output, server killed while %s: a click while it is gone takes %.3f ms at most "
+              "(median %.3f); started again, the click %lld ms later connects in %lld ms and is heard %.1f ms "
+              "after it, whole (%.4f)\n",
+              output, resting ? "resting" : "running", costs.back(), costs[costs.size() / 2],
+              (long long)startToClick, (long long)back,
+              heard * 1000.0 / devicesound::kRate, like);
+}
+
+TEST(ProgramSound, DISABLED_ThePulseOutputComesBackWithTheServer) {
+  CHORDWELL_REQUIRE_SOUND_SERVER();
+  for (bool resting : {true, false}) {
+    SCOPED_TRACE(resting ? "resting" : "running");
+    ComesBackWithTheServer("pulse", resting);
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST(ProgramSound, DISABLED_ThePipeWireOutputComesBackWithTheServer) {
+  CHORDWELL_REQUIRE_PIPEWIRE();
+  for (bool resting : {true, false}) {
+    SCOPED_TRACE(resting ? "resting" : "running");
+    ComesBackWithTheServer("pipewire", resting);
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/AudioOutput.h"
 #include "framework/FluidSynthSink.h"
 #include "framework/NotePlayer.h"
+#include "stderr_capture.h"
 
 using namespace fw;
 
@@ -78,37 +79,6 @@ class SoundTest : public ::testing::Test {
     return PeakOf(*sink, 400);
   }
   std::unique_ptr<FluidSynthSink> sink;
-};
-
-// Writes fd 2 to a file while it lives; Lines() is what was written.
-class StderrCapture {
- public:
-  StderrCapture() : path_(dir_.filePath(QStringLiteral("stderr.txt"))) {
-    std::fflush(stderr);
-    saved_ = dup(2);
-    FILE* f = std::fopen(QFile::encodeName(path_).constData(), "w");
-    dup2(fileno(f), 2);
-    std::fclose(f);
-  }
-  ~StderrCapture() { Restore(); }
-  QStringList Lines() {
-    Restore();
-    QFile f(path_);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  }
-
- private:
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, 2);
-    close(saved_);
-    saved_ = -1;
-  }
-  QTemporaryDir dir_;
-  QString path_;
-  int saved_ = -1;
 };
 
 }  // namespace
@@ -406,10 +376,13 @@ TEST(SoundProblems, WithoutTheGsSoundfontVariationsPlayTheirGeneralMidiProgram) 
 TEST(SoundProblems, NoAudioOutputIsOneLineAndASilentPlayer) {
   ASSERT_TRUE(SoundFontsInstalled());
   // No sound server to reach and no ALSA device to open: every output tried
-  // is named in the one line, with its reason.
+  // is named in the one line, with its reason, and the sound libraries say
+  // nothing of their own.
   QTemporaryDir dir;
   const QByteArray noServer = "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("no-server")));
   setenv("PULSE_SERVER", noServer.constData(), 1);
+  setenv("PIPEWIRE_REMOTE", QFile::encodeName(dir.filePath(QStringLiteral("no-pipewire"))).constData(), 1);
+  unsetenv("PIPEWIRE_DEBUG");
   struct Case {
     QStringList drivers;
     QStringList named;
@@ -419,6 +392,8 @@ TEST(SoundProblems, NoAudioOutputIsOneLineAndASilentPlayer) {
       {{QStringLiteral("no-such-driver")}, {QStringLiteral("no-such-driver: ")}},
       {{QStringLiteral("pulse"), QStringLiteral("alsa"), QStringLiteral("fluidsynth:no-such-driver")},
        {QStringLiteral("pulse: "), QStringLiteral("alsa: hw:99"), QStringLiteral("fluidsynth:no-such-driver: ")}},
+      // The default order.
+      {AudioSettings().drivers, {QStringLiteral("pipewire: "), QStringLiteral("pulse: "), QStringLiteral("alsa: hw:99")}},
   };
   for (const Case& c : cases) {
     StderrCapture err;
@@ -436,6 +411,31 @@ TEST(SoundProblems, NoAudioOutputIsOneLineAndASilentPlayer) {
     for (const QString& n : c.named) EXPECT_TRUE(lines[0].contains(n)) << lines[0].toStdString();
   }
   unsetenv("PULSE_SERVER");
+  unsetenv("PIPEWIRE_REMOTE");
+}
+
+// A player that sounds says once which output it uses, also when the
+// outputs before it could not open.
+TEST(SoundProblems, APlayerThatSoundsNamesItsOutputInOneLine) {
+  ASSERT_TRUE(SoundFontsInstalled());
+  QTemporaryDir dir;
+  const QByteArray noServer = "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("no-server")));
+  setenv("PULSE_SERVER", noServer.constData(), 1);
+  setenv("PIPEWIRE_REMOTE", QFile::encodeName(dir.filePath(QStringLiteral("no-pipewire"))).constData(), 1);
+  unsetenv("PIPEWIRE_DEBUG");
+  StderrCapture err;
+  {
+    FluidSynthSink::Options o;
+    o.audio.drivers = {QStringLiteral("pipewire"), QStringLiteral("pulse"), QStringLiteral("alsa")};
+    o.audio.alsaDevice = QStringLiteral("file:FILE=%1,FORMAT=raw").arg(dir.filePath(QStringLiteral("out.raw")));
+    FluidSynthSink s(o);
+    EXPECT_TRUE(s.Sounding()) << s.Problem().toStdString();
+    EXPECT_EQ(s.DriverName(), QStringLiteral("alsa"));
+  }
+  const QStringList lines = err.Lines();
+  EXPECT_EQ(lines.join(QLatin1Char('|')).toStdString(), "note player: sound output: alsa");
+  unsetenv("PULSE_SERVER");
+  unsetenv("PIPEWIRE_REMOTE");
 }
 
 TEST(AudioSettings, TheEnvironmentOverridesTheDefaults) {
