@@ -231,7 +231,9 @@ TEST(ScoreFormat, WhatTheFieldsGiveTogetherIsAPitchOfTheStaff) {
     EXPECT_EQ(r.repaired, c.repaired);
     EXPECT_EQ(r.dropped, c.dropped);
     ASSERT_EQ(r.score.notes.size(), c.dropped ? 1u : 2u);
-    if (!c.dropped) EXPECT_EQ(r.score.notes[0], c.expected);
+    if (!c.dropped) {
+      EXPECT_EQ(r.score.notes[0], c.expected);
+    }
     EXPECT_EQ(r.score.notes.back(), N(400, 144, false, 60, 60, 0, 0, 0, "9", "4", "C494"));
     // What was mended reads back as it is.
     const auto again = ReadScore(scorefile::ScoreLine(r.score));
