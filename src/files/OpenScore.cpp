@@ -70,19 +70,17 @@ std::optional<Score> LoadScoreFile(MW_MW& w, const fw::FolderItemRef& file) {
 
 bool OpenHandedDocument(MW_MW& w, const fw::FolderItemRef& file) {
   if (!file) return false;
-  const FileText read = ReadScoreFile(file);
-  switch (read.status) {
-    case FileText::Read: break;
-    case FileText::Unreadable: ReportUnopenable(w, file->Name(), read.reason); return false;
-    case FileText::TooLarge: ReportUnopenable(w, file->Name(), RefusalText(Refusal::TooLarge)); return false;
-    case FileText::NotAFile: ReportUnopenable(w, file->Name(), RefusalText(Refusal::NotAFile)); return false;
+  const FileScore read = ReadAndCheckScoreFile(file);
+  if (!read.readable) {
+    ReportUnopenable(w, file->Name(), read.reason);
+    return false;
   }
-  ReadResult r = ReadScore(read.text);
+  const ReadResult& r = read.result;
   if (!r.ok()) {
     ReportUnopenable(w, file->Name(), RefusalText(r.refusal));
     return false;
   }
-  if (!fw::TextEquals(file->MacType(), QStringLiteral("TEXT")) && !ReadsAsScore(read.text)) {
+  if (!fw::TextEquals(file->MacType(), QStringLiteral("TEXT")) && !r.scoreForm) {
     ReportUnopenable(w, file->Name(),
                      QStringLiteral("楽譜ファイルの種類ではなく、内容も楽譜ファイルの形式ではありません。"));
     return false;

@@ -132,6 +132,31 @@ QByteArray ScoreFileBytes(const Score& score) { return (ScoreLine(score) + u'\r'
 
 int32_t ReadNumber(const QString& field) { return fw::ToInt32(fw::Val(field)); }
 
+namespace {
+
+bool IsDecimal(QStringView t) {
+  if (t.startsWith(u'-')) t = t.mid(1);
+  if (t.isEmpty()) return false;
+  for (const QChar c : t)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+// Whether the fields and records have the form the writer gives them (see
+// ReadResult::scoreForm).
+bool HasScoreForm(const QStringList& fields, const QStringList& records) {
+  if (fields.size() < 9) return false;  // the temperament may be missing
+  for (qsizetype f = 4; f <= 8; ++f)
+    if (!IsDecimal(FieldOf(fields, f))) return false;
+  const QString temperament = FieldOf(fields, 10);
+  if (!temperament.isEmpty() && !IsDecimal(temperament)) return false;
+  for (const QString& record : records)
+    if (record.count(u',') != 10) return false;
+  return true;
+}
+
+}  // namespace
+
 ReadResult ReadScore(const QString& input) {
   ReadResult result;
   if (input.size() > kMaxChars) {
@@ -152,6 +177,7 @@ ReadResult ReadScore(const QString& input) {
   while (end > 0 && notesPart.at(end - 1) == u' ') --end;
   notesPart.truncate(end);
   const QStringList pieces = notesPart.split(u' ', Qt::SkipEmptyParts);
+  result.scoreForm = HasScoreForm(fields, pieces);
   if (pieces.size() > kMaxRecords) {
     result.refusal = Refusal::TooManyNotes;
     return result;
@@ -182,33 +208,7 @@ ReadResult ReadScore(const QString& input) {
   return result;
 }
 
-namespace {
-
-bool IsDecimal(QStringView t) {
-  if (t.startsWith(u'-')) t = t.mid(1);
-  if (t.isEmpty()) return false;
-  for (const QChar c : t)
-    if (c < u'0' || c > u'9') return false;
-  return true;
-}
-
-}  // namespace
-
-bool ReadsAsScore(const QString& input) {
-  if (input.size() > kMaxChars || input.contains(QChar(0))) return false;
-  QString text = input;
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-  text.remove(u'\r');
-  const QStringList fields = text.split(kFieldSeparator);
-  if (fields.size() < 9) return false;  // the temperament may be missing
-  for (qsizetype f = 4; f <= 8; ++f)
-    if (!IsDecimal(FieldOf(fields, f))) return false;
-  const QString temperament = FieldOf(fields, 10);
-  if (!temperament.isEmpty() && !IsDecimal(temperament)) return false;
-  for (const QString& record : FieldOf(fields, 1).split(u' ', Qt::SkipEmptyParts))
-    if (record.count(u',') != 10) return false;
-  return true;
-}
+bool ReadsAsScore(const QString& text) { return ReadScore(text).scoreForm; }
 
 QString RefusalText(Refusal refusal) {
   switch (refusal) {

@@ -130,18 +130,21 @@ struct ReadResult {
   // together (see the file comment): mended, or left out.
   int32_t repaired = 0;
   int32_t dropped = 0;
+  // Whether the text has the form the writer gives a score: the header
+  // fields after the notes part (the temperament may be missing or empty),
+  // the five numeric ones from family to time and the temperament decimal
+  // integers, and eleven fields in every note record. Nothing else marks a
+  // score file but its type; this is how a file handed in without it is
+  // told from other text. False for a refused text.
+  bool scoreForm = false;
   bool ok() const { return refusal == Refusal::None; }
 };
 
 // Reads the whole text of a score file.
 ReadResult ReadScore(const QString& text);
 
-// Whether a text has the form the writer gives a score: the header fields
-// after the notes part (the temperament may be missing or empty), the five
-// numeric ones from family to time and the temperament decimal integers,
-// and eleven fields in every note record. Nothing else marks a score file
-// but its type; this is how a file handed in without it is told from other
-// text.
+// Whether a text has the form the writer gives a score
+// (ReadResult::scoreForm).
 bool ReadsAsScore(const QString& text);
 
 // What a refused file is told with: one sentence for the message dialog.
