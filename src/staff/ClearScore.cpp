@@ -10,7 +10,6 @@
 #include "app/WindowEvents.h"
 #include "notes/NoteCV.h"
 #include "staff/Placement.h"
-#include "staff/Signatures.h"
 
 namespace {
 
@@ -67,9 +66,7 @@ void MW_MW::ClearNotes2() {
   EFC()->Text = QString();
   preNote[0] = staff::kInsertionStart;
   preCord[0] = 0;
-  keyN = 0;
-  KCV()->Backdrop = PictureS0();
-  ST(34)->Text = staff::KeyName(keyN);
+  ChangeKeyC();
   timeN = 0;
   TCV()->Backdrop = PictureT4();
   MCV()->Backdrop = PictureSheet1();
