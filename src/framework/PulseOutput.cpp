@@ -78,15 +78,7 @@ bool PulseOutput::Connect(QString* detail) {
     pa_threaded_mainloop_wait(loop_);
   }
 
-  // PipeWire's PulseAudio service names itself "PulseAudio (on PipeWire …)".
-  pa_operation* info = pa_context_get_server_info(
-      context_,
-      [](pa_context*, const pa_server_info* i, void* self) {
-        auto* o = static_cast<PulseOutput*>(self);
-        o->corkToRest_ = i && i->server_name && std::strstr(i->server_name, "PipeWire");
-        o->StateChanged();
-      },
-      this);
+  pa_operation* info = AskServerKind();
   if (info) {
     while (pa_operation_get_state(info) == PA_OPERATION_RUNNING) pa_threaded_mainloop_wait(loop_);
     pa_operation_unref(info);
@@ -389,13 +381,7 @@ void PulseOutput::AttemptFailed() {
 void PulseOutput::ContextReady() {
   // The server that came back may be another one (PipeWire's service in
   // place of PulseAudio): how to rest is asked again.
-  pa_operation* info = pa_context_get_server_info(
-      context_,
-      [](pa_context*, const pa_server_info* i, void* self) {
-        static_cast<PulseOutput*>(self)->corkToRest_ = i && i->server_name && std::strstr(i->server_name, "PipeWire");
-      },
-      this);
-  if (info) pa_operation_unref(info);
+  if (pa_operation* info = AskServerKind()) pa_operation_unref(info);
   if (!OpenStream()) AttemptFailed();
 }
 
@@ -409,6 +395,18 @@ void PulseOutput::Reconnected() {
 }
 
 void PulseOutput::StateChanged() { pa_threaded_mainloop_signal(loop_, 0); }
+
+// PipeWire's PulseAudio service names itself "PulseAudio (on PipeWire …)".
+pa_operation* PulseOutput::AskServerKind() {
+  return pa_context_get_server_info(
+      context_,
+      [](pa_context*, const pa_server_info* i, void* self) {
+        auto* o = static_cast<PulseOutput*>(self);
+        o->corkToRest_ = i && i->server_name && std::strstr(i->server_name, "PipeWire");
+        o->StateChanged();
+      },
+      this);
+}
 
 void PulseOutput::OnContextState(pa_context* c, void* self) {
   auto* o = static_cast<PulseOutput*>(self);

@@ -55,6 +55,7 @@ struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_stream;
 struct pa_buffer_attr;
+struct pa_operation;
 
 namespace fw {
 
@@ -101,6 +102,9 @@ class PulseOutput : public AudioOutput {
   long long OnlySilenceFrames() const;
   void Requested(size_t bytes);
   void StateChanged();
+  // Asks the server whether it is PipeWire's service (corkToRest_); the
+  // operation, or null.
+  pa_operation* AskServerKind();
   void Lost(const char* what);
   void DropContext();
   // Connecting again once lost (Reconnector.h).
