@@ -84,6 +84,34 @@ bool HasClearPixels(const QImage& img) {
   return false;
 }
 
+// Draws the pictures whose names `wanted` takes into dir (made if need
+// be); the number that failed.
+template <class Wanted>
+int WritePictures(const QString& dir, Wanted wanted) {
+  if (!QDir().mkpath(dir)) {
+    std::fprintf(stderr, "makepictures: cannot create %s\n", qPrintable(dir));
+    return 1;
+  }
+  int failures = 0;
+  for (const PictureFile& f : kPictureFiles) {
+    const QString name = QString::fromLatin1(f.file);
+    if (!wanted(name)) continue;
+    QImage img = Make(name);
+    if (img.isNull()) {
+      std::fprintf(stderr, "makepictures: no drawing for %s\n", f.file);
+      ++failures;
+      continue;
+    }
+    if (f.transparent) CleanWhite(img);
+    else if (!HasClearPixels(img)) img = img.convertToFormat(QImage::Format_RGB32);
+    if (!img.save(dir + QLatin1Char('/') + name, "PNG")) {
+      std::fprintf(stderr, "makepictures: cannot write %s/%s\n", qPrintable(dir), f.file);
+      ++failures;
+    }
+  }
+  return failures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,44 +126,10 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   const QString outDir = QString::fromLocal8Bit(argv[1]);
-  if (!QDir().mkpath(outDir)) {
-    std::fprintf(stderr, "makepictures: cannot create %s\n", argv[1]);
-    return 1;
-  }
-  int failures = 0;
-  for (const PictureFile& f : kPictureFiles) {
-    const QString name = QString::fromLatin1(f.file);
-    QImage img = Make(name);
-    if (img.isNull()) {
-      std::fprintf(stderr, "makepictures: no drawing for %s\n", f.file);
-      ++failures;
-      continue;
-    }
-    if (f.transparent) CleanWhite(img);
-    else if (!HasClearPixels(img)) img = img.convertToFormat(QImage::Format_RGB32);
-    if (!img.save(outDir + QLatin1Char('/') + name, "PNG")) {
-      std::fprintf(stderr, "makepictures: cannot write %s\n", f.file);
-      ++failures;
-    }
-  }
+  int failures = WritePictures(outDir, [](const QString&) { return true; });
   // The printed pictures again, finer, for the printer.
-  const QString printDir = outDir + QLatin1Char('/') + printpictures::Folder();
-  if (!QDir().mkpath(printDir)) {
-    std::fprintf(stderr, "makepictures: cannot create %s\n", qPrintable(printDir));
-    return 1;
-  }
   pics::SetDrawingScale(printpictures::kPrintScale);
-  for (const PictureFile& f : kPictureFiles) {
-    const QString name = QString::fromLatin1(f.file);
-    if (!printpictures::IsPrinted(name)) continue;
-    QImage img = Make(name);
-    if (f.transparent) CleanWhite(img);
-    else img = img.convertToFormat(QImage::Format_RGB32);
-    if (img.isNull() || !img.save(printDir + QLatin1Char('/') + name, "PNG")) {
-      std::fprintf(stderr, "makepictures: cannot write %s/%s\n", qPrintable(printpictures::Folder()), f.file);
-      ++failures;
-    }
-  }
+  failures += WritePictures(outDir + QLatin1Char('/') + printpictures::Folder(), printpictures::IsPrinted);
   pics::SetDrawingScale(1);
   return failures == 0 ? 0 : 1;
 }
