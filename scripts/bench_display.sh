@@ -7,6 +7,7 @@
 #
 # The benchmark is given --on-x; its exit status is the script's.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
 bin=${1:-}
 if [[ -z "$bin" || ! -x "$bin" ]]; then
@@ -22,16 +23,12 @@ fi
 work=$(mktemp -d /tmp/chordwell-bench.XXXXXX)
 xvfb_pid=''
 cleanup() {
-  if [[ -n "$xvfb_pid" ]]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 if ! start_virtual_display "$work"; then
   echo "bench_display: the virtual X server (Xvfb) did not start" >&2
   exit 2

@@ -21,6 +21,7 @@
 # Pictures go to <build dir>/screenshots/: reopen-before.png (the window
 # that saved the score), reopen-after.png, desktop-open.png.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
 mode=${1:-}
 build=${2:-}
@@ -52,7 +53,7 @@ stop_program() {
 }
 cleanup() {
   stop_program
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -75,7 +76,6 @@ user_env=(env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u XDG_CURRENT_DESKTOP -u DE
   XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_DIRS=/usr/local/share:/usr/share
   XDG_CONFIG_DIRS=/etc/xdg PULSE_CLIENTCONFIG="$work/pulse-client.conf" QT_QPA_PLATFORM=xcb)
 
-source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 start_xvfb() { start_virtual_display "$work" || fail "the virtual X server did not start"; }
 
 # The viewable top-level windows as "id W H X Y", largest first.

@@ -18,6 +18,7 @@
 #
 #   bash scripts/prefs_runs.sh build/chordwell
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
 bin=${1:-}
 if [[ -z "$bin" || ! -x "$bin" ]]; then
@@ -39,10 +40,7 @@ cleanup() {
     for _ in $(seq 50); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$prog_pid" 2>/dev/null
   fi
-  if [[ -n "$xvfb_pid" ]]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,7 +50,6 @@ failures=0
 fail() { echo "prefs_runs: FAIL: $*" >&2; failures=$((failures + 1)); }
 ok() { echo "prefs_runs: ok: $*"; }
 
-source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 start_virtual_display "$work" || { echo "prefs_runs: FAIL: Xvfb did not start" >&2; exit 1; }
 
 home="$work/home"

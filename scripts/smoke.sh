@@ -9,6 +9,7 @@
 #
 # SMOKE_TIMEOUT: seconds to wait for the window (default 20).
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
 bin=${1:-}
 if [[ -z "$bin" || ! -x "$bin" ]]; then
@@ -36,10 +37,7 @@ cleanup() {
     for _ in $(seq 50); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$prog_pid" 2>/dev/null
   fi
-  if [[ -n "$xvfb_pid" ]]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -60,7 +58,6 @@ if [[ -z "$(fc-list :lang=ja family)" ]]; then
 fi
 
 # A private X server on a free display.
-source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 start_virtual_display "$work" || fail "the virtual X server (Xvfb) did not start"
 
 # The program runs with its own HOME and XDG folders, on X, with no sound

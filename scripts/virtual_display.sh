@@ -3,7 +3,7 @@
 # start_virtual_display WORK: starts Xvfb on a free display (it picks the
 # number itself and writes it once it accepts connections), sets xvfb_pid
 # and exports DISPLAY. Returns 1, with the server's log on stderr, when it
-# did not start. The caller kills "$xvfb_pid" when it is done.
+# did not start. stop_virtual_display ends it (the scripts' cleanup).
 start_virtual_display() {
   local work=$1 num
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
@@ -20,4 +20,12 @@ start_virtual_display() {
     return 1
   fi
   export DISPLAY=":$num"
+}
+
+stop_virtual_display() {
+  if [[ -n "${xvfb_pid:-}" ]]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  xvfb_pid=''
 }
