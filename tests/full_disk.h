@@ -10,6 +10,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -160,6 +161,25 @@ class FaultyDisk {
 
 // Whether a reason is told in Japanese: some kana or kanji and no Latin
 // letters (an English system text would have them).
+// The old file and what is in it afterwards.
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+inline QByteArray Contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Whether the file holds these bytes; its size when it does not.
+inline testing::AssertionResult Holds(const QString& path, const QByteArray& bytes) {
+  const QByteArray now = Contents(path);
+  if (now == bytes) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << path.toStdString() << " holds " << now.size() << " other bytes";
+}
+
 inline bool IsJapaneseReason(const QString& reason) {
   return reason.contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"))) &&
          !reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));

@@ -15,6 +15,9 @@
 
 namespace {
 
+using testsupport::Holds;
+using testsupport::WriteFile;
+
 const qint64 kSizes[] = {135, 2000, 15000, 40000};
 
 QByteArray OldScore() {
@@ -24,24 +27,6 @@ QByteArray OldScore() {
 
 // A score line of about size bytes.
 QString NewScore(qint64 size) { return QString(size - 1, u'7') + u'\r'; }
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray Contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Whether the file holds these bytes; its size when it does not.
-testing::AssertionResult Holds(const QString& path, const QByteArray& bytes) {
-  const QByteArray now = Contents(path);
-  if (now == bytes) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << path.toStdString() << " holds " << now.size() << " other bytes";
-}
 
 const QString kFullReason = QStringLiteral("書き込めません（ディスクの空きが足りません）。");
 

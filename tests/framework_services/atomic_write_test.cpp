@@ -20,30 +20,16 @@
 
 namespace {
 
+using testsupport::Contents;
+using testsupport::Holds;
+using testsupport::WriteFile;
+
 using testsupport::FaultyDisk;
 using testsupport::SmallDisk;
 
 const qint64 kSizes[] = {135, 2000, 15000, 40000};
 
 QByteArray OldText() { return QByteArray(1500, 'o'); }
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray Contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Whether the file holds these bytes; its size when it does not.
-testing::AssertionResult Holds(const QString& path, const QByteArray& bytes) {
-  const QByteArray now = Contents(path);
-  if (now == bytes) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << path.toStdString() << " holds " << now.size() << " other bytes";
-}
 
 QStringList Entries(const QString& dir) {
   return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

@@ -408,14 +408,7 @@ TEST_F(ListPlay, AScoreOpenedOverThePlayingListEndsTheListPlay) {
   StartAt(0);
   RunTo(w->startT + 200'000);
   // The staff's own menu stays live while the list plays.
-  fw::SetFileDialogResponder([this](const fw::FileDialogRequest&) { return EntryPath(QStringLiteral("other"), 3); });
-  fw::SetPopupMenuResponder([](const fw::Shared<fw::MenuItem>& base) {
-    for (int i = 0; i < base->Count(); ++i)
-      if (base->Item(i)->Text.get() == QStringLiteral("7:楽譜を開く")) return base->Item(i);
-    return fw::Shared<fw::MenuItem>();
-  });
-  w->MCV()->RunContextualMenu(10, 10);
-  fw::SetPopupMenuResponder(nullptr);
+  OpenThroughTheStaffMenu(EntryPath(QStringLiteral("other"), 3));
   EXPECT_EQ(Staff(), (std::vector<int>{76, 77}));
   ExpectAtRest();
   EXPECT_EQ(w->PlayCV(1)->Backdrop.get(), PictureStopButton());

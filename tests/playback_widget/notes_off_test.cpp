@@ -46,18 +46,6 @@ class NotesOff : public pbtest::LibraryWindow, public ::testing::WithParamInterf
     for (int n : kChord) Note(136, n, "0");
   }
   std::vector<int> Sounding() { return fw::DefaultRecordingSink().SoundingNotes(w->NP(1)->Channel()); }
-  // Opens a score of the library through the staff's menu, as the user
-  // would while something plays.
-  void OpenThroughTheStaffMenu(const QString& path) {
-    fw::SetFileDialogResponder([path](const fw::FileDialogRequest&) { return path; });
-    fw::SetPopupMenuResponder([](const fw::Shared<fw::MenuItem>& base) {
-      for (int i = 0; i < base->Count(); ++i)
-        if (base->Item(i)->Text.get() == QStringLiteral("7:楽譜を開く")) return base->Item(i);
-      return fw::Shared<fw::MenuItem>();
-    });
-    w->MCV()->RunContextualMenu(10, 10);
-    fw::SetPopupMenuResponder(nullptr);
-  }
 };
 
 TEST_P(NotesOff, EveryNoteOfTheScorePlayerEndsAndEveryKeyShowsReleased) {
@@ -118,34 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, NotesOff,
 
 // The same stop heard through the synthesiser, rendered offline: an organ
 // holds a whole note on the C8 row of C sharp major (109) until it ends.
-class NotesOffSynth : public pbtest::PlaybackWindow {
- protected:
-  static constexpr int kRate = 48000;
-  void BeforeBuild(MW_MW& window) override {
-    PlaybackWindow::BeforeBuild(window);
-    fw::FluidSynthSink::Options o;
-    o.output = fw::FluidSynthSink::Output::Offline;
-    o.audio.sampleRate = kRate;
-    synth_ = std::make_unique<fw::FluidSynthSink>(o);
-    fw::SetNoteSink(synth_.get());
-  }
-  void TearDown() override {
-    PlaybackWindow::TearDown();
-    fw::SetNoteSink(nullptr);
-    synth_.reset();
-  }
-  // The peak of the next ms milliseconds of sound.
-  float Peak(int ms) {
-    std::vector<float> l(64), r(64);
-    float peak = 0;
-    for (int at = 0; at < kRate * ms / 1000; at += 64) {
-      synth_->Render(l.data(), r.data(), 64);
-      for (int i = 0; i < 64; ++i) peak = std::max({peak, std::fabs(l[size_t(i)]), std::fabs(r[size_t(i)])});
-    }
-    return peak;
-  }
-  std::unique_ptr<fw::FluidSynthSink> synth_;
-};
+class NotesOffSynth : public pbtest::OfflineSynthWindow {};
 
 TEST_F(NotesOffSynth, TheStoppedNoteIsSilent50MsAfterTheStop) {
   ASSERT_TRUE(synth_->Sounding()) << synth_->Problem().toStdString();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "app/App.h"
 #include "app/MW.h"
 #include "app/Pictures.h"
+#include "framework/FluidSynthSink.h"
 #include "framework/Framework.h"
 #include "notes/NoteCV.h"
 #include "notes/StaffCoords.h"
@@ -143,6 +145,37 @@ class PlaybackWindow : public testsupport::MainWindowTest {
   testsupport::SystemMouse mouse;
 };
 
+// The same window playing through the real synthesiser, rendered offline
+// by the test.
+class OfflineSynthWindow : public PlaybackWindow {
+ protected:
+  static constexpr int kRate = 48000;
+  void BeforeBuild(MW_MW& window) override {
+    PlaybackWindow::BeforeBuild(window);
+    fw::FluidSynthSink::Options o;
+    o.output = fw::FluidSynthSink::Output::Offline;
+    o.audio.sampleRate = kRate;
+    synth_ = std::make_unique<fw::FluidSynthSink>(o);
+    fw::SetNoteSink(synth_.get());
+  }
+  void TearDown() override {
+    PlaybackWindow::TearDown();
+    fw::SetNoteSink(nullptr);
+    synth_.reset();
+  }
+  // The peak of the next ms milliseconds of sound.
+  float Peak(int ms) {
+    std::vector<float> l(64), r(64);
+    float peak = 0;
+    for (int at = 0; at < kRate * ms / 1000; at += 64) {
+      synth_->Render(l.data(), r.data(), 64);
+      for (int i = 0; i < 64; ++i) peak = std::max({peak, std::fabs(l[size_t(i)]), std::fabs(r[size_t(i)])});
+    }
+    return peak;
+  }
+  std::unique_ptr<fw::FluidSynthSink> synth_;
+};
+
 // The same window with its score library in a temporary program folder:
 // ScoreBox with its seven categories, filled by the test with real score
 // files.
@@ -184,6 +217,18 @@ class LibraryWindow : public PlaybackWindow {
   }
   // The list shows category 0 again, its first row selected.
   void Refill() { w->MBB(0)->Event_Action(); }
+  // Opens a score file through the staff's menu, as the user would while
+  // something plays.
+  void OpenThroughTheStaffMenu(const QString& path) {
+    fw::SetFileDialogResponder([path](const fw::FileDialogRequest&) { return path; });
+    fw::SetPopupMenuResponder([](const fw::Shared<fw::MenuItem>& base) {
+      for (int i = 0; i < base->Count(); ++i)
+        if (base->Item(i)->Text.get() == QStringLiteral("7:楽譜を開く")) return base->Item(i);
+      return fw::Shared<fw::MenuItem>();
+    });
+    w->MCV()->RunContextualMenu(10, 10);
+    fw::SetPopupMenuResponder(nullptr);
+  }
   // The note numbers of the score on the staff, in index order.
   std::vector<int> Staff() {
     std::vector<int> notes;

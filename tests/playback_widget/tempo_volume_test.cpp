@@ -121,36 +121,18 @@ TEST_F(Sliders, ArrowKeysStopAtTheEnds) {
 
 // The synthesiser itself: its starting gain is the starting step's, and
 // level 0 silences both players.
-class SynthVolume : public pbtest::PlaybackWindow {
+class SynthVolume : public pbtest::OfflineSynthWindow {
  protected:
-  void BeforeBuild(MW_MW& window) override {
-    PlaybackWindow::BeforeBuild(window);
-    fw::FluidSynthSink::Options o;
-    o.output = fw::FluidSynthSink::Output::Offline;
-    synth_ = std::make_unique<fw::FluidSynthSink>(o);
-    fw::SetNoteSink(synth_.get());
-  }
-  void TearDown() override {
-    PlaybackWindow::TearDown();
-    fw::SetNoteSink(nullptr);
-    synth_.reset();
-  }
   // The peak of 300 ms after a note on each player.
   float PeakOfBothPlayers() {
     w->NP(0)->PlayNote(60, 100);
     w->NP(1)->PlayNote(64, 100);
-    std::vector<float> l(480), r(480);
-    float peak = 0;
-    for (int i = 0; i < 30; ++i) {
-      synth_->Render(l.data(), r.data(), 480);
-      for (int k = 0; k < 480; ++k) peak = std::max({peak, std::fabs(l[size_t(k)]), std::fabs(r[size_t(k)])});
-    }
+    const float peak = Peak(300);
     w->NP(0)->PlayNote(60, 0);
     w->NP(1)->PlayNote(64, 0);
-    for (int i = 0; i < 600; ++i) synth_->Render(l.data(), r.data(), 480);  // the tails and the reverb die away
+    Peak(6000);  // the tails and the reverb die away
     return peak;
   }
-  std::unique_ptr<fw::FluidSynthSink> synth_;
 };
 
 TEST_F(SynthVolume, LevelZeroSilencesBothPlayersAndTheStartingStepKeepsTheStartingGain) {

@@ -131,6 +131,15 @@ class PrintWindow : public PrefsWindow {
     QDir dir(info.absolutePath());
     for (const QString& f : dir.entryList({base + QStringLiteral("*")}, QDir::Files)) dir.remove(f);
   }
+  // Prints the window's score into OutDir()/<name>.pdf, what an earlier run
+  // left there removed first, on paper of that size; the file's path.
+  QString PrintToPdf(MW_MW& w, const QString& name, QPageSize::PageSizeId paper) {
+    const QString pdf = OutDir() + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    RemoveOld(pdf);
+    AnswerWithPdf(pdf, paper);
+    w.FilePrint_Action();
+    return pdf;
+  }
 };
 
 TEST_F(PrintWindow, NotesAndAccidentalsStandAtTheirPlacesOnThePage) {
@@ -282,10 +291,7 @@ TEST_F(PrintWindow, APrintIntoAPdfFileHoldsTheWholePage) {
   for (auto paper : {QPageSize::A4, QPageSize::Letter}) {
     const QString name = paper == QPageSize::A4 ? QStringLiteral("print-a4") : QStringLiteral("print-letter");
     SCOPED_TRACE(name.toStdString());
-    const QString pdf = OutDir() + QLatin1Char('/') + name + QStringLiteral(".pdf");
-    RemoveOld(pdf);
-    AnswerWithPdf(pdf, paper);
-    w.FilePrint_Action();
+    const QString pdf = PrintToPdf(w, name, paper);
     ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "no PDF written";
     const std::vector<QImage> pages = Render(pdf, dpi);
     if (pages.empty()) GTEST_SKIP() << "pdftoppm is not installed (scripts/setup.sh installs poppler-utils)";
@@ -348,10 +354,7 @@ TEST_F(PrintWindow, APrintedPageIsSharp) {
   for (auto paper : {QPageSize::A4, QPageSize::Letter}) {
     const QString name = paper == QPageSize::A4 ? QStringLiteral("sharp-a4") : QStringLiteral("sharp-letter");
     SCOPED_TRACE(name.toStdString());
-    const QString pdf = OutDir() + QLatin1Char('/') + name + QStringLiteral(".pdf");
-    RemoveOld(pdf);
-    AnswerWithPdf(pdf, paper);
-    w.FilePrint_Action();
+    const QString pdf = PrintToPdf(w, name, paper);
     ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "no PDF written";
 
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));

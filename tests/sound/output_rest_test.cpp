@@ -386,12 +386,10 @@ void ComesBackWithTheServer(const char* output, bool resting) {
 
   // Heard, and as the synthesiser renders it alone: the clicks while the
   // server was gone did not wait to sound with it.
-  const std::vector<float> ref = Reference(1, {60}, 200);
-  const long heard = FirstSound(r.samples), expected = FirstSound(ref);
-  ASSERT_GE(heard, 0) << "nothing heard after the server came back, peak " << r.Peak();
-  ASSERT_GE(expected, 0);
-  const double like = Likeness(r.samples, heard, ref, expected, devicesound::kRate / 10);
-  EXPECT_GT(like, 0.98) << "the first 100 ms differ from the note alone";
+  long heard = -1;
+  double like = 0;
+  ExpectTheChordAsRendered(r, {60}, &heard, &like);
+  if (::testing::Test::HasFatalFailure()) return;
   const std::vector<double> onsets = r.Onsets();
   ASSERT_EQ(onsets.size(), 2u) << "peak " << r.Peak();
   EXPECT_GT(r.Peak(onsets[1], onsets[1] + 100), 0.01f);

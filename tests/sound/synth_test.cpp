@@ -373,16 +373,35 @@ TEST(SoundProblems, WithoutTheGsSoundfontVariationsPlayTheirGeneralMidiProgram) 
   EXPECT_EQ(s->Selected(1), (SynthSelection{128, 0, true}));
 }
 
+namespace {
+
+// While it lives, neither sound server is there to reach: their addresses
+// name nothing in dir, and PipeWire is not asked to talk.
+class NoSoundServer {
+ public:
+  explicit NoSoundServer(const QTemporaryDir& dir) {
+    const QByteArray pulse = "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("no-server")));
+    setenv("PULSE_SERVER", pulse.constData(), 1);
+    setenv("PIPEWIRE_REMOTE", QFile::encodeName(dir.filePath(QStringLiteral("no-pipewire"))).constData(), 1);
+    unsetenv("PIPEWIRE_DEBUG");
+  }
+  ~NoSoundServer() {
+    unsetenv("PULSE_SERVER");
+    unsetenv("PIPEWIRE_REMOTE");
+  }
+  NoSoundServer(const NoSoundServer&) = delete;
+  NoSoundServer& operator=(const NoSoundServer&) = delete;
+};
+
+}  // namespace
+
 TEST(SoundProblems, NoAudioOutputIsOneLineAndASilentPlayer) {
   ASSERT_TRUE(SoundFontsInstalled());
   // No sound server to reach and no ALSA device to open: every output tried
   // is named in the one line, with its reason, and the sound libraries say
   // nothing of their own.
   QTemporaryDir dir;
-  const QByteArray noServer = "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("no-server")));
-  setenv("PULSE_SERVER", noServer.constData(), 1);
-  setenv("PIPEWIRE_REMOTE", QFile::encodeName(dir.filePath(QStringLiteral("no-pipewire"))).constData(), 1);
-  unsetenv("PIPEWIRE_DEBUG");
+  const NoSoundServer noServer(dir);
   struct Case {
     QStringList drivers;
     QStringList named;
@@ -410,8 +429,6 @@ TEST(SoundProblems, NoAudioOutputIsOneLineAndASilentPlayer) {
     EXPECT_TRUE(lines[0].contains(QLatin1String("no audio output"))) << lines[0].toStdString();
     for (const QString& n : c.named) EXPECT_TRUE(lines[0].contains(n)) << lines[0].toStdString();
   }
-  unsetenv("PULSE_SERVER");
-  unsetenv("PIPEWIRE_REMOTE");
 }
 
 // A player that sounds says once which output it uses, also when the
@@ -419,10 +436,7 @@ TEST(SoundProblems, NoAudioOutputIsOneLineAndASilentPlayer) {
 TEST(SoundProblems, APlayerThatSoundsNamesItsOutputInOneLine) {
   ASSERT_TRUE(SoundFontsInstalled());
   QTemporaryDir dir;
-  const QByteArray noServer = "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("no-server")));
-  setenv("PULSE_SERVER", noServer.constData(), 1);
-  setenv("PIPEWIRE_REMOTE", QFile::encodeName(dir.filePath(QStringLiteral("no-pipewire"))).constData(), 1);
-  unsetenv("PIPEWIRE_DEBUG");
+  const NoSoundServer noServer(dir);
   StderrCapture err;
   {
     FluidSynthSink::Options o;
@@ -434,8 +448,6 @@ TEST(SoundProblems, APlayerThatSoundsNamesItsOutputInOneLine) {
   }
   const QStringList lines = err.Lines();
   EXPECT_EQ(lines.join(QLatin1Char('|')).toStdString(), "note player: sound output: alsa");
-  unsetenv("PULSE_SERVER");
-  unsetenv("PIPEWIRE_REMOTE");
 }
 
 TEST(AudioSettings, TheEnvironmentOverridesTheDefaults) {
