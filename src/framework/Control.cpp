@@ -1,10 +1,10 @@
 #include "framework/Control.h"
 
 #include <QCursor>
-#include <cstdio>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QRegion>
+#include <cstdio>
 
 #include "framework/Application.h"
 #include "framework/Guard.h"

@@ -10,9 +10,9 @@
 // notes reach the player as they are), in one call to the note player,
 // and shows every key of the piano released by repainting it once from
 // its backdrop. It does not hand control to the event loop, so no click
-// can come in half-way through the stop. It costs about 0.1 ms (median of bench_playback_bench;
-// ending the notes 21 to 108 one by one, each key drawn released, took 2 to
-// 6 ms, nearly all of it the key pictures).
+// can come in half-way through the stop. It costs about 0.1 ms (median of
+// bench_playback_bench; ending the notes 21 to 108 one by one, each key
+// drawn released, took 2 to 6 ms, nearly all of it the key pictures).
 //
 // The score play is not started during the list play's pause: the list's
 // next score is about to replace the staff's.

@@ -117,8 +117,9 @@ Rows EqualTemperament(Tables& t);
 Rows RatioTemperament(const RatioData& data, int32_t keyN, Tables& t);
 
 // Historical temperament n (1..4): sent, sentStr and p for notes 0..143;
-// reference pitch class C; the frequencies from the cents, to thousandths. Any other n fills from empty data: cents 0,
-// labels "・・・", no frequencies.
+// reference pitch class C; the frequencies from the cents, to thousandths.
+// Any other n fills from empty data: cents 0, labels "・・・", no
+// frequencies.
 Rows HistoricalTemperament(int32_t n, Tables& t);
 
 // The temperament typed into the cent column (cents above C of C..B):
