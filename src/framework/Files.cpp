@@ -14,6 +14,7 @@
 #include <sys/xattr.h>
 #include <vector>
 
+#include "framework/FileRead.h"
 #include "framework/Picture.h"
 
 namespace fw {
@@ -458,14 +459,19 @@ TextInputStream::TextInputStream(QByteArray bytes) : bytes_(std::move(bytes)) {
 
 Shared<TextInputStream> TextInputStream::Open(const FolderItemRef& f) {
   if (!f) throw NilObjectException("TextInputStream.Open");
-  QFile file(f->NativePath());
-  if (QFileInfo(file.fileName()).isDir()) throw IOException("is a folder: " + f->NativePath().toStdString(), EISDIR);
-  if (!file.open(QIODevice::ReadOnly))
-    throw IOException("cannot open " + f->NativePath().toStdString(), int(file.error()));
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw IOException("cannot read " + f->NativePath().toStdString(), int(file.error()));
-  return MakeShared<TextInputStream>(std::move(bytes));
+  const std::string path = f->NativePath().toStdString();
+  // A text is read whole into memory; nothing near this size is a text.
+  constexpr int64_t kMostBytes = int64_t(1) << 30;
+  RegularFileRead read = ReadRegularFile(f->NativePath(), kMostBytes);
+  switch (read.status) {
+    case RegularFileRead::Read: break;
+    case RegularFileRead::Folder: throw IOException("is a folder: " + path, EISDIR);
+    case RegularFileRead::NotAFile: throw IOException("is no regular file: " + path, EINVAL);
+    case RegularFileRead::TooLarge: throw IOException("too large: " + path, EFBIG);
+    case RegularFileRead::Missing:
+    case RegularFileRead::Unreadable: throw IOException("cannot open " + path, read.error);
+  }
+  return MakeShared<TextInputStream>(std::move(read.bytes));
 }
 
 QString TextInputStream::ReadAll() {

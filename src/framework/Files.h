@@ -190,7 +190,8 @@ void SetApplicationFolder(const QString& path);
 class TextInputStream {
  public:
   // Throws NilObjectException for nil, IOException when the file cannot be
-  // read (missing, a folder, no permission).
+  // read (missing, a folder, no permission, or no regular file: a FIFO or a
+  // device is never read from, ReadRegularFile).
   static Shared<TextInputStream> Open(const FolderItemRef& f);
   explicit TextInputStream(QByteArray bytes);
 

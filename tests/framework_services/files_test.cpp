@@ -423,6 +423,21 @@ TEST_F(FilesTest, OnlyRegularFilesAreReadAndNeverPastTheirBound) {
       return r.status == c.status && r.bytes == c.bytes;
     }, &why)) << why;
   }
+  // The text stream reads through the same reader: what is no regular file
+  // is refused at once.
+  for (const char* notAFile : {"fifo", "tofifo", "zero"}) {
+    SCOPED_TRACE(notAFile);
+    const QString path = dir + "/" + QString::fromLatin1(notAFile);
+    std::string why;
+    EXPECT_TRUE(testsupport::InBoundedChild([&] {
+      try {
+        TextInputStream::Open(FolderItem::FromPath(path));
+      } catch (const IOException& e) {
+        return e.ErrorNumber() == EINVAL;
+      }
+      return false;
+    }, &why)) << why;
+  }
   // A file whose size reads 0 (the kernel's own files) is read to its end,
   // and refused once it holds more than the bound.
   const RegularFileRead maps = ReadRegularFile("/proc/self/maps", 1 << 20);
